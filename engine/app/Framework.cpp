@@ -1,0 +1,27 @@
+#include "engine/app/Framework.h"
+
+Framework::Framework() {
+    m_Input.Clear();
+}
+
+Framework::~Framework() {
+    m_SpriteCollection.Clear();
+    m_Gf2D.Release();
+    for (int i = 0; i < Input::kKeyCount; ++i) {
+        m_Input.m_KeyHeld[i] = 0;
+        m_Input.m_KeyReleased[i] = 0;
+    }
+    m_Input.m_LButtonDown = {};
+    m_Input.m_LButtonUp = {};
+    m_Input.m_MouseMove = {};
+    m_ImageCache.Clear();
+    // Scenes are deleted last, by the SceneManager destructor: surfaces are plain memory that
+    // does not depend on the device or the caches, so scenes may still hold some.
+}
+
+int Framework::Render() {
+    if (!IsSceneSettled()) return 1;
+    if (SceneManager::Render() == 0) return 0;
+    m_pCurrent->PostRender();
+    return m_Gf2D.Present();
+}

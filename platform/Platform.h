@@ -1,0 +1,74 @@
+// The platform layer: everything the game needs from the operating system, in its own terms.
+//
+// Two back ends implement it: SDL2 for the real game and a headless one for tests. The choice is
+// made once at start-up (Install); engine code reaches the back end through Current() and never
+// asks which one runs.
+#pragma once
+
+#include "platform/Messages.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace plat {
+
+// The frame the game composes: 640x480 RGB565 pixels, row-major.
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 480;
+
+struct WindowSpec {
+    int x = 0;
+    int y = 0;
+    int width = kFrameWidth; // client size of the window
+    int height = kFrameHeight;
+    bool desktopFullScreen = true; // false: a plain window of the given size at (x, y)
+};
+
+enum class BoxIcon { None, Error };
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // --- Window -------------------------------------------------------------------------------
+    // Creates the one main window (not yet shown). False when no window could be made.
+    virtual bool OpenWindow(const WindowSpec& spec) = 0;
+    // Shows the window; like a first show, this queues the messages that tell the game it is
+    // restored (WM_SIZE), active (WM_ACTIVATE) and must be painted (WM_PAINT).
+    virtual void ShowWindow() = 0;
+    virtual bool HasWindow() const = 0;
+    // Client size of the window in pixels (0 x 0 without one).
+    virtual void GetClientSize(int& width, int& height) const = 0;
+    virtual void SetCursorVisible(bool visible) = 0;
+
+    // --- Messages -----------------------------------------------------------------------------
+    // Takes the next message without waiting; false when none is waiting (an idle pass).
+    virtual bool TakeMessage(Message& out) = 0;
+    // Waits until a message arrives and takes it. Never blocks for ever in the headless back end.
+    virtual void WaitMessage(Message& out) = 0;
+    // Queues WM_QUIT; the loop ends when it takes it.
+    virtual void PostQuit() = 0;
+
+    // --- Time ---------------------------------------------------------------------------------
+    // Milliseconds since start; 32 bits, wrapping after about 49.7 days.
+    virtual uint32_t Ticks() = 0;
+
+    // --- Presentation -------------------------------------------------------------------------
+    // Shows one frame of kFrameWidth x kFrameHeight RGB565 pixels with the given pitch in pixels.
+    // Also holds the loop near the display rate. False when the frame could not be shown.
+    virtual bool Present(const uint16_t* pixels, int pitch) = 0;
+
+    // --- Dialogs ------------------------------------------------------------------------------
+    // A modal message box with an OK button; withOwner places it over the main window.
+    virtual void ShowMessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
+                                bool withOwner) = 0;
+};
+
+// Installs the back end for the rest of the run (replacing any earlier one) and returns it.
+Backend& Install(std::unique_ptr<Backend> backend);
+// The installed back end. Installing one is the first thing start-up and every test fixture do.
+Backend& Current();
+bool IsInstalled();
+
+} // namespace plat

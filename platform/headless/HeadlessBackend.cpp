@@ -1,0 +1,156 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace plat {
+
+HeadlessBackend::HeadlessBackend() = default;
+
+void HeadlessBackend::PushMessage(const Message& m) {
+    m_Script.push_back({Step::Deliver, m, 0});
+}
+
+void HeadlessBackend::PushMessage(uint32_t kind, uint32_t wParam, uint32_t lParam) {
+    PushMessage(Message{kind, wParam, lParam});
+}
+
+void HeadlessBackend::PushMouseAtWindowPixel(uint32_t kind, int x, int y, uint32_t flags) {
+    Step step{Step::Deliver, Message{kind, flags, 0}, 0};
+    step.windowPixel = true;
+    step.px = x;
+    step.py = y;
+    m_Script.push_back(step);
+}
+
+Message HeadlessBackend::Deliver(const Step& step) const {
+    if (!step.windowPixel) return step.message;
+    // The SDL back end shows the frame scaled to the client area and reports mouse positions in
+    // frame units, clamped to the frame; do the same with the window as it is at delivery.
+    int w = 0;
+    int h = 0;
+    GetClientSize(w, h);
+    if (w <= 0 || h <= 0) {
+        w = kFrameWidth;
+        h = kFrameHeight;
+    }
+    const int fx = std::clamp(step.px * kFrameWidth / w, 0, kFrameWidth - 1);
+    const int fy = std::clamp(step.py * kFrameHeight / h, 0, kFrameHeight - 1);
+    Message m = step.message;
+    m.lParam = MakeLParam(static_cast<uint32_t>(fx), static_cast<uint32_t>(fy));
+    return m;
+}
+
+void HeadlessBackend::PushIdle(uint32_t advanceMs) {
+    m_Script.push_back({Step::Idle, {}, advanceMs});
+}
+
+void HeadlessBackend::PushSetTicks(uint32_t ticks) {
+    m_Script.push_back({Step::SetClock, {}, ticks});
+}
+
+void HeadlessBackend::SetAutoIdle(uint32_t stepMs, int maxPasses) {
+    m_AutoStep = stepMs;
+    m_nAutoMax = maxPasses;
+    m_nAutoTaken = 0;
+}
+
+bool HeadlessBackend::OpenWindow(const WindowSpec& spec) {
+    if (!m_bWindowAvailable) return false;
+    m_Spec = spec;
+    m_bWindow = true;
+    return true;
+}
+
+void HeadlessBackend::ShowWindow() {
+    m_bShown = true;
+    // What a first show of a window causes: it is restored, activated and painted.
+    m_Posted.push_back({WM_SIZE, SIZE_RESTORED, 0});
+    m_Posted.push_back({WM_ACTIVATE, WA_ACTIVE, 0});
+    m_Posted.push_back({WM_PAINT, 0, 0});
+}
+
+void HeadlessBackend::GetClientSize(int& width, int& height) const {
+    width = m_bWindow ? m_Spec.width : 0;
+    height = m_bWindow ? m_Spec.height : 0;
+}
+
+bool HeadlessBackend::TakeMessage(Message& out) {
+    if (!m_Posted.empty()) {
+        out = m_Posted.front();
+        m_Posted.pop_front();
+        return true;
+    }
+    while (!m_Script.empty()) {
+        Step step = m_Script.front();
+        m_Script.pop_front();
+        switch (step.kind) {
+        case Step::SetClock:
+            m_Ticks = step.value;
+            continue;
+        case Step::Idle:
+            m_Ticks += step.value;
+            ++m_nIdlePasses;
+            return false;
+        case Step::Deliver:
+            out = Deliver(step);
+            return true;
+        }
+    }
+    if (m_nAutoTaken >= m_nAutoMax) {
+        std::fputs("headless: script exhausted, ending the run\n", stderr);
+        out = Message{WM_QUIT, 0, 0};
+        return true;
+    }
+    ++m_nAutoTaken;
+    ++m_nIdlePasses;
+    m_Ticks += m_AutoStep;
+    return false;
+}
+
+void HeadlessBackend::WaitMessage(Message& out) {
+    ++m_nWaits;
+    if (!m_Posted.empty()) {
+        out = m_Posted.front();
+        m_Posted.pop_front();
+        return;
+    }
+    // Waiting lets time pass without idle passes: idle steps only move the clock.
+    while (!m_Script.empty()) {
+        Step step = m_Script.front();
+        m_Script.pop_front();
+        if (step.kind == Step::SetClock) {
+            m_Ticks = step.value;
+        } else if (step.kind == Step::Idle) {
+            m_Ticks += step.value;
+        } else {
+            out = Deliver(step);
+            return;
+        }
+    }
+    std::fputs("headless: waiting for a message with an empty script, ending the run\n", stderr);
+    out = Message{WM_QUIT, 0, 0};
+}
+
+void HeadlessBackend::PostQuit() {
+    m_Posted.push_back({WM_QUIT, 0, 0});
+}
+
+bool HeadlessBackend::Present(const uint16_t* pixels, int pitch) {
+    if (!m_bPresentOk) return false;
+    ++m_nFrames;
+    m_LastFrame.resize(static_cast<size_t>(kFrameWidth) * kFrameHeight);
+    for (int y = 0; y < kFrameHeight; ++y)
+        std::copy_n(pixels + static_cast<ptrdiff_t>(y) * pitch, kFrameWidth,
+                    m_LastFrame.begin() + static_cast<ptrdiff_t>(y) * kFrameWidth);
+    if (m_FrameHook) m_FrameHook(pixels, pitch);
+    return true;
+}
+
+void HeadlessBackend::ShowMessageBox(const std::string& text, const std::string& caption,
+                                     BoxIcon icon, bool withOwner) {
+    m_Boxes.push_back({text, caption, icon, withOwner});
+    std::fprintf(stderr, "[message box] %s: %s\n", caption.c_str(), text.c_str());
+}
+
+} // namespace plat

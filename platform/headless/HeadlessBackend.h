@@ -1,0 +1,108 @@
+// The headless back end: no window system, no sound card, nothing that blocks.
+//
+// A test scripts what the "system" does: messages to deliver, idle passes, and the virtual tick
+// counter. Each presented frame is captured, message boxes are recorded (and echoed to stderr).
+// When the script runs out, further idle passes advance the clock by a fixed step; after a cap of
+// such passes (or when the loop waits for a message that will never come) WM_QUIT is delivered,
+// so a run always ends.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace plat {
+
+class HeadlessBackend : public Backend {
+public:
+    struct MessageBoxRecord {
+        std::string text;
+        std::string caption;
+        BoxIcon icon = BoxIcon::None;
+        bool withOwner = false;
+    };
+
+    HeadlessBackend();
+
+    // --- Script -------------------------------------------------------------------------------
+    void PushMessage(const Message& m);
+    void PushMessage(uint32_t kind, uint32_t wParam = 0, uint32_t lParam = 0);
+    // A mouse message at a pixel of the window's client area; like the SDL back end, the pixel
+    // is scaled to 640x480 frame units and clamped to the frame when it is delivered.
+    void PushMouseAtWindowPixel(uint32_t kind, int x, int y, uint32_t flags = 0);
+    // One idle pass (no message waiting), after advancing the clock by advanceMs.
+    void PushIdle(uint32_t advanceMs = 0);
+    void PushSetTicks(uint32_t ticks);
+    void SetTicks(uint32_t ticks) { m_Ticks = ticks; }
+    // Clock advance of each idle pass once the script is empty, and how many of those passes may
+    // run before WM_QUIT is delivered.
+    void SetAutoIdle(uint32_t stepMs, int maxPasses);
+    bool ScriptEmpty() const { return m_Script.empty(); }
+
+    // --- Observation --------------------------------------------------------------------------
+    int FrameCount() const { return m_nFrames; }
+    const std::vector<uint16_t>& LastFrame() const { return m_LastFrame; }
+    void SetFrameHook(std::function<void(const uint16_t* pixels, int pitch)> hook) {
+        m_FrameHook = std::move(hook);
+    }
+    const std::vector<MessageBoxRecord>& MessageBoxes() const { return m_Boxes; }
+    const WindowSpec& Window() const { return m_Spec; }
+    bool WindowShown() const { return m_bShown; }
+    bool CursorVisible() const { return m_bCursorVisible; }
+    int IdlePassesTaken() const { return m_nIdlePasses; }
+    int WaitsTaken() const { return m_nWaits; }
+    // When false, OpenWindow fails (start-up without a display).
+    void SetWindowAvailable(bool available) { m_bWindowAvailable = available; }
+    // When false, Present reports failure.
+    void SetPresentResult(bool ok) { m_bPresentOk = ok; }
+
+    // --- Backend ------------------------------------------------------------------------------
+    bool OpenWindow(const WindowSpec& spec) override;
+    void ShowWindow() override;
+    bool HasWindow() const override { return m_bWindow; }
+    void GetClientSize(int& width, int& height) const override;
+    void SetCursorVisible(bool visible) override { m_bCursorVisible = visible; }
+    bool TakeMessage(Message& out) override;
+    void WaitMessage(Message& out) override;
+    void PostQuit() override;
+    uint32_t Ticks() override { return m_Ticks; }
+    bool Present(const uint16_t* pixels, int pitch) override;
+    void ShowMessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
+                        bool withOwner) override;
+
+private:
+    struct Step {
+        enum Kind { Deliver, Idle, SetClock } kind;
+        Message message;
+        uint32_t value = 0;
+        bool windowPixel = false; // a mouse message given in window pixels (px, py)
+        int px = 0;
+        int py = 0;
+    };
+    Message Deliver(const Step& step) const;
+
+    std::deque<Step> m_Script;
+    std::deque<Message> m_Posted; // messages the game itself posted (WM_QUIT), delivered first
+    uint32_t m_Ticks = 0;
+    uint32_t m_AutoStep = 16;
+    int m_nAutoMax = 100000;
+    int m_nAutoTaken = 0;
+    int m_nIdlePasses = 0;
+    int m_nWaits = 0;
+
+    WindowSpec m_Spec;
+    bool m_bWindow = false;
+    bool m_bWindowAvailable = true;
+    bool m_bShown = false;
+    bool m_bCursorVisible = true;
+    bool m_bPresentOk = true;
+
+    int m_nFrames = 0;
+    std::vector<uint16_t> m_LastFrame;
+    std::function<void(const uint16_t*, int)> m_FrameHook;
+    std::vector<MessageBoxRecord> m_Boxes;
+};
+
+} // namespace plat

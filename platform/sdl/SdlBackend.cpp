@@ -1,0 +1,289 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include "platform/VirtualKeys.h"
+#include "platform/sdl/SdlKeys.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace plat {
+
+namespace {
+
+constexpr auto kFramePeriod = std::chrono::microseconds(16667); // 60 Hz
+
+bool HeadlessVideoDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+
+uint32_t MouseFlags(uint32_t buttons) {
+    uint32_t flags = 0;
+    if (buttons & SDL_BUTTON_LMASK) flags |= MK_LBUTTON;
+    if (buttons & SDL_BUTTON_RMASK) flags |= MK_RBUTTON;
+    const SDL_Keymod mod = SDL_GetModState();
+    if (mod & KMOD_SHIFT) flags |= MK_SHIFT;
+    if (mod & KMOD_CTRL) flags |= MK_CONTROL;
+    return flags;
+}
+
+uint32_t KeyCodeOf(const SDL_Keysym& key) {
+    return sdl::VirtualKeyFromSdl(key.scancode, key.sym, (key.mod & KMOD_NUM) != 0);
+}
+
+} // namespace
+
+SdlBackend::SdlBackend() = default;
+
+SdlBackend::~SdlBackend() {
+    if (m_pTexture) SDL_DestroyTexture(m_pTexture);
+    if (m_pRenderer) SDL_DestroyRenderer(m_pRenderer);
+    if (m_pWindow) SDL_DestroyWindow(m_pWindow);
+    if (m_bVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+bool SdlBackend::OpenWindow(const WindowSpec& spec) {
+    // Coordinates outside the window (mouse capture while a button is held) never reach the game.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (!m_bVideo) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "SDL video could not start: %s\n", SDL_GetError());
+            return false;
+        }
+        m_bVideo = true;
+    }
+    m_Spec = spec;
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    int x = spec.x;
+    int y = spec.y;
+    // For development: MAROVANE_WINDOWED=1 shows the full-screen frame in a plain window.
+    const char* windowed = std::getenv("MAROVANE_WINDOWED");
+    if (spec.desktopFullScreen && windowed && *windowed && std::strcmp(windowed, "0") != 0) {
+        flags |= SDL_WINDOW_RESIZABLE;
+        x = SDL_WINDOWPOS_CENTERED;
+        y = SDL_WINDOWPOS_CENTERED;
+    } else if (spec.desktopFullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        x = SDL_WINDOWPOS_UNDEFINED;
+        y = SDL_WINDOWPOS_UNDEFINED;
+    } else {
+        flags |= SDL_WINDOW_BORDERLESS;
+    }
+    m_pWindow = SDL_CreateWindow("Marovane", x, y, spec.width, spec.height, flags);
+    if (!m_pWindow) {
+        std::fprintf(stderr, "SDL window could not be created: %s\n", SDL_GetError());
+        return false;
+    }
+    m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!m_pRenderer) m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_pRenderer) {
+        std::fprintf(stderr, "SDL renderer could not be created: %s\n", SDL_GetError());
+        return false;
+    }
+    // Logical size: the frame is scaled to the window and mouse coordinates arrive in frame
+    // units, so the game never scales them itself.
+    SDL_RenderSetLogicalSize(m_pRenderer, kFrameWidth, kFrameHeight);
+    m_pTexture = SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                   kFrameWidth, kFrameHeight);
+    if (!m_pTexture) {
+        std::fprintf(stderr, "SDL frame texture could not be created: %s\n", SDL_GetError());
+        return false;
+    }
+    // Some moves of the game step once per frame, so frames must come at about 60 Hz: trust vsync
+    // only when it is on and the display runs near 60 Hz, and hold the rate ourselves otherwise.
+    SDL_RendererInfo info{};
+    SDL_DisplayMode mode{};
+    const bool vsync = SDL_GetRendererInfo(m_pRenderer, &info) == 0 &&
+                       (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const bool sixty =
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_pWindow), &mode) == 0 &&
+        mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+    m_bLimitRate = !(vsync && sixty) || HeadlessVideoDriver();
+    return true;
+}
+
+void SdlBackend::ShowWindow() {
+    if (!m_pWindow) return;
+    SDL_ShowWindow(m_pWindow);
+    SDL_RaiseWindow(m_pWindow);
+    // A first show restores, activates and paints the window; SDL reports these through window
+    // events on most systems, but not on every video driver, so they are queued here as well.
+    m_Queue.push_back({WM_SIZE, SIZE_RESTORED, 0});
+    m_Queue.push_back({WM_ACTIVATE, WA_ACTIVE, 0});
+    m_Queue.push_back({WM_PAINT, 0, 0});
+}
+
+void SdlBackend::GetClientSize(int& width, int& height) const {
+    // The client area the game asked for: on a full-screen desktop the frame is scaled to the
+    // display, but the game still composes it at the size it chose.
+    width = m_pWindow ? m_Spec.width : 0;
+    height = m_pWindow ? m_Spec.height : 0;
+}
+
+void SdlBackend::SetCursorVisible(bool visible) {
+    if (m_bVideo) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool SdlBackend::PopQueued(Message& out) {
+    if (m_Queue.empty()) return false;
+    out = m_Queue.front();
+    m_Queue.pop_front();
+    return true;
+}
+
+bool SdlBackend::TakeMessage(Message& out) {
+    if (PopQueued(out)) return true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        Translate(e);
+        if (PopQueued(out)) return true;
+    }
+    return false;
+}
+
+void SdlBackend::WaitMessage(Message& out) {
+    while (!PopQueued(out)) {
+        SDL_Event e;
+        if (SDL_WaitEvent(&e) == 0) {
+            // The event system is broken: nothing more will ever arrive, so end the run.
+            std::fprintf(stderr, "SDL event wait failed: %s\n", SDL_GetError());
+            out = Message{WM_QUIT, 0, 0};
+            return;
+        }
+        Translate(e);
+    }
+}
+
+void SdlBackend::PostQuit() {
+    if (m_bQuitPosted) return;
+    m_bQuitPosted = true;
+    m_Queue.push_back({WM_QUIT, 0, 0});
+}
+
+uint32_t SdlBackend::Ticks() {
+    return SDL_GetTicks();
+}
+
+void SdlBackend::QueueMouse(uint32_t kind, int x, int y) {
+    const int fx = std::clamp(x, 0, kFrameWidth - 1);
+    const int fy = std::clamp(y, 0, kFrameHeight - 1);
+    m_Queue.push_back({kind, MouseFlags(SDL_GetMouseState(nullptr, nullptr)),
+                       MakeLParam(static_cast<uint32_t>(fx), static_cast<uint32_t>(fy))});
+}
+
+void SdlBackend::Translate(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        // Closing the window (Alt+F4, the window manager, SIGINT/SIGTERM) destroys it.
+        m_Queue.push_back({WM_DESTROY, 0, 0});
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            m_Queue.push_back({WM_SIZE, SIZE_MINIMIZED, 0});
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            m_Queue.push_back({WM_SIZE, SIZE_RESTORED, 0});
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            m_Queue.push_back({WM_ACTIVATE, WA_ACTIVE, 0});
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            m_Queue.push_back({WM_ACTIVATE, WA_INACTIVE, 0});
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            m_Queue.push_back({WM_PAINT, 0, 0});
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_KEYDOWN: {
+        m_bDropNextText = sdl::IsKeypadOperator(e.key.keysym.scancode);
+        // Alt and keys pressed while Alt is held are system keys, which the game never sees.
+        if (e.key.keysym.mod & KMOD_ALT) break;
+        const uint32_t vk = KeyCodeOf(e.key.keysym);
+        if (vk == 0 || vk == VK_MENU) break;
+        m_Queue.push_back({WM_KEYDOWN, vk, 0});
+        // Ctrl with a letter types its control code (Ctrl+C is 3), which SDL's text input lacks.
+        const SDL_Keycode sym = e.key.keysym.sym;
+        if ((e.key.keysym.mod & KMOD_CTRL) && sym >= SDLK_a && sym <= SDLK_z)
+            m_Queue.push_back({WM_CHAR, static_cast<uint32_t>(sym - SDLK_a + 1), 0});
+        break;
+    }
+    case SDL_KEYUP: {
+        const uint32_t vk = KeyCodeOf(e.key.keysym);
+        if (vk == 0 || vk == VK_MENU) break;
+        m_Queue.push_back({WM_KEYUP, vk, 0});
+        break;
+    }
+    case SDL_TEXTINPUT: {
+        if (m_bDropNextText) {
+            m_bDropNextText = false;
+            break;
+        }
+        for (unsigned char c : sdl::GameBytesFromUtf8(e.text.text))
+            m_Queue.push_back({WM_CHAR, c, 0});
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        QueueMouse(WM_MOUSEMOVE, e.motion.x, e.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        if (e.button.button == SDL_BUTTON_LEFT)
+            QueueMouse(down ? WM_LBUTTONDOWN : WM_LBUTTONUP, e.button.x, e.button.y);
+        else if (e.button.button == SDL_BUTTON_RIGHT)
+            QueueMouse(down ? WM_RBUTTONDOWN : WM_RBUTTONUP, e.button.x, e.button.y);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SdlBackend::HoldFrameRate() {
+    const auto now = std::chrono::steady_clock::now();
+    const auto due = m_LastPresent + kFramePeriod;
+    if (m_bLimitRate && now < due) {
+        std::this_thread::sleep_until(due);
+        m_LastPresent = due;
+    } else {
+        m_LastPresent = now;
+    }
+}
+
+bool SdlBackend::Present(const uint16_t* pixels, int pitch) {
+    if (!m_pRenderer || !m_pTexture) return false;
+    if (SDL_UpdateTexture(m_pTexture, nullptr, pixels,
+                          pitch * static_cast<int>(sizeof(uint16_t))) != 0)
+        return false;
+    SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_pRenderer);
+    SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, nullptr);
+    SDL_RenderPresent(m_pRenderer);
+    HoldFrameRate();
+    return true;
+}
+
+void SdlBackend::ShowMessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
+                                bool withOwner) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    // Without a display (dummy driver, tests) nothing may block, so stderr is all there is.
+    if (HeadlessVideoDriver() || std::getenv("MAROVANE_NO_MESSAGE_BOX")) return;
+    const Uint32 flags = icon == BoxIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), withOwner ? m_pWindow : nullptr);
+}
+
+} // namespace plat

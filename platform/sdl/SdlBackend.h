@@ -1,0 +1,56 @@
+// The SDL2 back end: one window showing the 640x480 frame scaled to fit, SDL events turned into
+// the game's messages, SDL's tick counter and message boxes.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <chrono>
+#include <deque>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace plat {
+
+class SdlBackend : public Backend {
+public:
+    SdlBackend();
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool OpenWindow(const WindowSpec& spec) override;
+    void ShowWindow() override;
+    bool HasWindow() const override { return m_pWindow != nullptr; }
+    void GetClientSize(int& width, int& height) const override;
+    void SetCursorVisible(bool visible) override;
+    bool TakeMessage(Message& out) override;
+    void WaitMessage(Message& out) override;
+    void PostQuit() override;
+    uint32_t Ticks() override;
+    bool Present(const uint16_t* pixels, int pitch) override;
+    void ShowMessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
+                        bool withOwner) override;
+
+private:
+    // Turns one SDL event into zero or more queued messages.
+    void Translate(const SDL_Event& e);
+    void QueueMouse(uint32_t kind, int x, int y);
+    bool PopQueued(Message& out);
+    void HoldFrameRate();
+
+    SDL_Window* m_pWindow = nullptr;
+    SDL_Renderer* m_pRenderer = nullptr;
+    SDL_Texture* m_pTexture = nullptr;
+    WindowSpec m_Spec;
+    bool m_bVideo = false;
+    bool m_bLimitRate = true; // false when vsync already holds the display at about 60 Hz
+    bool m_bDropNextText = false;
+    std::deque<Message> m_Queue;
+    bool m_bQuitPosted = false;
+    std::chrono::steady_clock::time_point m_LastPresent{};
+};
+
+} // namespace plat

@@ -1,0 +1,230 @@
+// The real start-up, message loop and shutdown, run on the headless back end.
+#include "engine/app/Application.h"
+#include "engine/app/WinMain.h"
+#include "platform/InstanceLock.h"
+#include "platform/VirtualKeys.h"
+
+#include "tests/support/Headless.h"
+#include "tests/support/RecordingScene.h"
+#include "tests/support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using test::EventLog;
+using test::RecordingScene;
+
+// What the application of one run does; reset by each test.
+struct RunSetup {
+    EventLog log;
+    std::function<void(RecordingScene&)> onProcess;
+    int initResult = 1;
+    int processResult = 1;
+} g_Run;
+
+class LoopApp : public Application {
+public:
+    int Init() override { return g_Run.initResult ? Application::Init() : 0; }
+    int CreateScenes(int) override {
+        auto scene = test::MakeScene("A", g_Run.log);
+        scene->onProcess = g_Run.onProcess;
+        scene->processResult = g_Run.processResult;
+        m_pFramework->AddScene(std::move(scene));
+        m_pFramework->ChangeScene("A");
+        return 1;
+    }
+};
+
+std::unique_ptr<Application> MakeLoopApp() {
+    return std::make_unique<LoopApp>();
+}
+
+class MainLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_Run = RunSetup{};
+        dir.Enter();
+        sys = &test::InstallHeadless();
+        sys->SetAutoIdle(16, 50);
+    }
+
+    // The time steps the scene's ProcessScene received, in order.
+    std::vector<std::string> Steps() const {
+        std::vector<std::string> steps;
+        for (const std::string& e : g_Run.log)
+            if (e.rfind("A.Process(", 0) == 0) steps.push_back(e.substr(10, 5));
+        return steps;
+    }
+    int Count(const std::string& event) const {
+        return static_cast<int>(std::count(g_Run.log.begin(), g_Run.log.end(), event));
+    }
+
+    test::ScratchDir dir{"mainloop"};
+    plat::HeadlessBackend* sys = nullptr;
+};
+
+TEST_F(MainLoop, StartsShowsTheWindowAndEndsWhenTheSceneExits) {
+    int frames = 0;
+    g_Run.onProcess = [&](RecordingScene& s) {
+        if (++frames == 4) s.m_NextScene = "EXIT";
+    };
+    EXPECT_EQ(WinMain(MakeLoopApp), 0);
+    EXPECT_TRUE(sys->WindowShown());
+    EXPECT_TRUE(sys->Window().desktopFullScreen);
+    EXPECT_EQ(sys->Window().width, 640);
+    EXPECT_EQ(sys->Window().height, 480);
+    EXPECT_EQ(g_Run.log.front(), "A.Load");
+    EXPECT_EQ(Steps().front(), "0.000"); // the start-up update
+    EXPECT_EQ(Count("A.Unload"), 1);     // by the switch to "EXIT"; PostExit finds no scene
+    EXPECT_EQ(g_Run.log.back(), "A.~");
+    EXPECT_TRUE(sys->CursorVisible()); // hidden for the run, shown again at the end
+    EXPECT_GE(sys->FrameCount(), 2);   // the first paint and the frames of the loop
+    EXPECT_TRUE(sys->MessageBoxes().empty());
+}
+
+TEST_F(MainLoop, ClosingTheWindowStillUnloadsTheScene) {
+    sys->PushIdle(16);
+    sys->PushIdle(16);
+    sys->PushMessage(plat::WM_DESTROY);
+    sys->PushIdle(16); // WM_QUIT is taken before this pass
+    EXPECT_EQ(WinMain(MakeLoopApp), 0);
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"0.000", "0.000", "0.016"}));
+    EXPECT_EQ(Count("A.Unload"), 1); // through PostExit
+    EXPECT_FALSE(sys->ScriptEmpty());
+}
+
+TEST_F(MainLoop, CancelCommandQuits) {
+    sys->PushMessage(plat::WM_COMMAND, plat::IDCANCEL);
+    EXPECT_EQ(WinMain(MakeLoopApp), 0);
+    EXPECT_EQ(Count("A.Unload"), 1);
+}
+
+TEST_F(MainLoop, TickWrapGivesASmallStep) {
+    sys->PushSetTicks(0xFFFFFFF0u);
+    sys->PushIdle(0);
+    sys->PushIdle(0x20);
+    sys->PushMessage(plat::WM_DESTROY);
+    WinMain(MakeLoopApp);
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"0.000", "0.000", "0.032"}));
+}
+
+TEST_F(MainLoop, MinimisedWindowWaitsWithoutFramesAndResumesClamped) {
+    sys->PushIdle(10);
+    sys->PushMessage(plat::WM_SIZE, plat::SIZE_MINIMIZED);
+    sys->PushIdle(5000); // time passes while the loop waits for a message
+    sys->PushIdle(5000);
+    sys->PushMessage(plat::WM_SIZE, plat::SIZE_RESTORED);
+    sys->PushIdle(0);
+    sys->PushIdle(20);
+    sys->PushMessage(plat::WM_DESTROY);
+    const int idleBefore = sys->IdlePassesTaken();
+    WinMain(MakeLoopApp);
+    // Start-up, the first idle pass, then after restoring: 10 s since the last idle pass,
+    // clamped, and the next ordinary step.
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"0.000", "0.000", "0.050", "0.020"}));
+    EXPECT_EQ(sys->IdlePassesTaken() - idleBefore, 3); // no idle passes while minimised
+    EXPECT_GE(sys->WaitsTaken(), 2);
+}
+
+TEST_F(MainLoop, DeactivatedWindowPollsWithoutFrames) {
+    sys->PushIdle(0);
+    sys->PushMessage(plat::WM_ACTIVATE, plat::WA_INACTIVE);
+    sys->PushIdle(3000);
+    sys->PushIdle(3000);
+    sys->PushMessage(plat::WM_ACTIVATE, plat::WA_ACTIVE);
+    sys->PushIdle(20);
+    sys->PushMessage(plat::WM_DESTROY);
+    WinMain(MakeLoopApp);
+    // The deactivated spell is not handed on: the first frame after it gets 20 ms.
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"0.000", "0.000", "0.020"}));
+}
+
+TEST_F(MainLoop, KeyAndMouseMessagesReachTheInputState) {
+    std::vector<Point> clicks;
+    g_Run.onProcess = [&](RecordingScene& s) {
+        auto* fw = static_cast<Framework*>(s.GetOwner());
+        if (fw->m_Input.m_LButtonDown.flag) clicks.push_back(fw->m_Input.m_LButtonDown.pos);
+        if (fw->m_Input.m_Chars.GetCount()) clicks.push_back({-1, fw->m_Input.m_Chars.GetAt(0)});
+    };
+    sys->PushMouseAtWindowPixel(plat::WM_LBUTTONDOWN, 639, 479);
+    sys->PushIdle(16);
+    sys->PushMessage(plat::WM_CHAR, 'q');
+    sys->PushIdle(16);
+    sys->PushIdle(16);
+    sys->PushMouseAtWindowPixel(plat::WM_LBUTTONDOWN, 900, -5); // clamped to the frame
+    sys->PushIdle(16);
+    sys->PushMessage(plat::WM_DESTROY);
+    WinMain(MakeLoopApp);
+    ASSERT_EQ(clicks.size(), 3u); // each record is seen in one frame only
+    EXPECT_EQ(clicks[0].x, 639);
+    EXPECT_EQ(clicks[0].y, 479);
+    EXPECT_EQ(clicks[1].y, 'q');
+    EXPECT_EQ(clicks[2].x, 639);
+    EXPECT_EQ(clicks[2].y, 0);
+}
+
+TEST_F(MainLoop, DoubleSizeWindowShowsTheFrameTwiceAsLarge) {
+    dir.Write("Double.qvx", "");
+    std::vector<Point> clicks;
+    g_Run.onProcess = [&](RecordingScene& s) {
+        auto* fw = static_cast<Framework*>(s.GetOwner());
+        if (fw->m_Input.m_LButtonDown.flag) clicks.push_back(fw->m_Input.m_LButtonDown.pos);
+        EXPECT_EQ(fw->m_Gf2D.GetWidth(), 640);
+        EXPECT_EQ(fw->m_Gf2D.GetHeight(), 480);
+    };
+    sys->PushMouseAtWindowPixel(plat::WM_LBUTTONDOWN, 639, 479);
+    sys->PushIdle(16);
+    WinMain(MakeLoopApp);
+    EXPECT_EQ(sys->Window().x, 100);
+    EXPECT_EQ(sys->Window().y, 100);
+    EXPECT_EQ(sys->Window().width, 1280);
+    EXPECT_EQ(sys->Window().height, 960);
+    EXPECT_FALSE(sys->Window().desktopFullScreen);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].x, 319);
+    EXPECT_EQ(clicks[0].y, 239);
+}
+
+TEST_F(MainLoop, StartUpFailuresReturnNonZero) {
+    g_Run.initResult = 0;
+    EXPECT_NE(WinMain(MakeLoopApp), 0);
+    EXPECT_TRUE(g_Run.log.empty());
+    EXPECT_EQ(g_pApp, nullptr);
+
+    g_Run = RunSetup{};
+    sys = &test::InstallHeadless();
+    sys->SetWindowAvailable(false);
+    EXPECT_NE(WinMain(MakeLoopApp), 0);
+}
+
+TEST_F(MainLoop, FailedInitIsLogged) {
+    std::filesystem::create_directory("Log");
+    g_Run.initResult = 0;
+    WinMain(MakeLoopApp);
+    std::string text;
+    for (const auto& f : std::filesystem::directory_iterator("Log"))
+        text += dir.Read("Log/" + f.path().filename().string());
+    EXPECT_NE(text.find("\tFailed to create share data "), std::string::npos);
+}
+
+TEST_F(MainLoop, SecondCopyEndsAtOnce) {
+    plat::InstanceLock first;
+    ASSERT_EQ(first.Acquire("marovane.lock"), plat::InstanceLock::Result::Acquired);
+    EXPECT_EQ(WinMain(MakeLoopApp), 0);
+    EXPECT_FALSE(sys->HasWindow());
+    EXPECT_TRUE(g_Run.log.empty());
+}
+
+TEST_F(MainLoop, FailingPresentationEndsTheRun) {
+    sys->SetPresentResult(false);
+    sys->SetAutoIdle(16, 1000);
+    EXPECT_EQ(WinMain(MakeLoopApp), 0);
+    EXPECT_LE(Steps().size(), 3u); // the loop stops at the first frame it cannot show
+    EXPECT_EQ(Count("A.Unload"), 1);
+}
+
+} // namespace
