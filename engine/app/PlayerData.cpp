@@ -1,0 +1,70 @@
+#include "engine/app/PlayerData.h"
+
+#include "engine/io/Stream.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+void PutInt(unsigned char*& p, int v) {
+    const auto u = static_cast<uint32_t>(v);
+    *p++ = static_cast<unsigned char>(u);
+    *p++ = static_cast<unsigned char>(u >> 8);
+    *p++ = static_cast<unsigned char>(u >> 16);
+    *p++ = static_cast<unsigned char>(u >> 24);
+}
+
+int GetInt(const unsigned char*& p) {
+    const uint32_t u = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                       static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    p += 4;
+    return static_cast<int>(u);
+}
+
+} // namespace
+
+void PlayerData::Clamp() {
+    // A damaged or edited file must not later end the game: a mission outside 1..22 would stop
+    // the play scene, and levels above 3 go past what the shop and the submarine know.
+    m_nMission = std::clamp(m_nMission, 1, kLastMissionNumber);
+    m_nScore = std::max(m_nScore, 0);
+    m_nMoney = std::max(m_nMoney, 0);
+    m_nEnemiesSpawned = std::max(m_nEnemiesSpawned, 0);
+    m_nKills = std::max(m_nKills, 0);
+    for (int& level : m_UpgradeLevel) level = std::clamp(level, 0, kMaxUpgradeLevel);
+}
+
+int WritePlayerData(OutStream& out, const PlayerData& data) {
+    unsigned char bytes[kPlayerDataBytes];
+    unsigned char* p = bytes;
+    PutInt(p, data.m_nMission);
+    PutInt(p, data.m_nScore);
+    PutInt(p, data.m_nMoney);
+    PutInt(p, data.m_nEnemiesSpawned);
+    PutInt(p, data.m_nKills);
+    for (int level : data.m_UpgradeLevel) PutInt(p, level);
+    return out.Write(bytes, kPlayerDataBytes) > 0 ? 1 : 0;
+}
+
+int ReadPlayerData(InStream& in, PlayerData& data) {
+    unsigned char bytes[kPlayerDataBytes] = {};
+    unsigned got = 0;
+    while (got < kPlayerDataBytes) {
+        const int n = in.Read(bytes + got, kPlayerDataBytes - got);
+        if (n <= 0) break;
+        got += static_cast<unsigned>(n);
+    }
+    if (got < kPlayerDataBytes) return 0; // a short record is treated as missing
+    PlayerData read;
+    const unsigned char* p = bytes;
+    read.m_nMission = GetInt(p);
+    read.m_nScore = GetInt(p);
+    read.m_nMoney = GetInt(p);
+    read.m_nEnemiesSpawned = GetInt(p);
+    read.m_nKills = GetInt(p);
+    for (int& level : read.m_UpgradeLevel) level = GetInt(p);
+    read.Clamp();
+    data = read;
+    return 1;
+}
