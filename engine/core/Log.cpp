@@ -1,17 +1,48 @@
 #include "engine/core/Log.h"
 
-#include <cstdio>
-#include <ctime>
+#include "engine/io/FileWriter.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kLogBufferSize = 4096;
+
+LogClock& Clock() {
+    static LogClock clock;
+    return clock;
+}
+
+String TwoDigits(int v) {
+    return String(v, 10, 2);
+}
+
+} // namespace
+
+void SetLogClock(LogClock clock) {
+    Clock() = std::move(clock);
+}
 
 void WriteLog(const String& message) {
-    const std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    char name[64];
-    std::snprintf(name, sizeof name, "Log/%d_%02d_%02d.txt", t.tm_year + 1900, t.tm_mon + 1,
-                  t.tm_mday);
-    std::FILE* f = std::fopen(name, "ab");
-    if (!f) return;
-    std::fprintf(f, "\r\n%02d:%02d:%02d\t%s ", t.tm_hour, t.tm_min, t.tm_sec, message.GetBuffer());
-    std::fclose(f);
+    LocalDate date{};
+    if (Clock().date)
+        Clock().date(date);
+    else
+        GetDate(date);
+    const String name = String("Log\\") + String(date.year, 10) + "_" + TwoDigits(date.month) +
+                        "_" + TwoDigits(date.day) + ".txt";
+    FileWriter log(name, kLogBufferSize, 1);
+    if (!log.IsOpen()) return;
+
+    LocalTime time{};
+    if (Clock().time)
+        Clock().time(time);
+    else
+        GetTime(time);
+    const String entry = String("\r\n") + TwoDigits(time.hour) + ":" + TwoDigits(time.minute) +
+                         ":" + TwoDigits(time.second) + "\t";
+    log.Write(entry.GetBuffer(), static_cast<unsigned>(entry.GetLength()));
+    log.Write(message.GetBuffer(), static_cast<unsigned>(message.GetLength()));
+    log.Write(" ", 1);
+    log.Close();
 }

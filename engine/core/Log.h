@@ -2,7 +2,19 @@
 #pragma once
 
 #include "engine/core/String.h"
+#include "engine/core/Time.h"
 
-// Appends CR LF, the local time "HH:MM:SS", a tab, the message and a blank. Does nothing when the
-// file cannot be opened (the "Log" folder is not created by the game).
+#include <functional>
+
+// Appends CR LF, the local time "HH:MM:SS", a tab, the message and a blank to the file of the
+// local date. Does nothing when the file cannot be opened: the game never creates the "Log"
+// folder, so logging is on only where that folder exists.
 void WriteLog(const String& message);
+
+// Where the log reads the date and the time (read separately, as each entry does).
+struct LogClock {
+    std::function<void(LocalDate&)> date;
+    std::function<void(LocalTime&)> time;
+};
+// Replaces the log's clock (tests use a fixed one); empty members fall back to GetDate/GetTime.
+void SetLogClock(LogClock clock);

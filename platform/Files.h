@@ -1,0 +1,98 @@
+// Files of the game folder: the one place through which the game opens, creates, lists, renames
+// and deletes files and folders.
+//
+// The game names its files the way the system it was written for does: '\' separators, paths
+// relative to the working folder (the game folder) and letters in any case ("DATA\IMG\SUB01.TGA"
+// for "Data/img/sub01.tga"). Every function here takes such a game path. It is resolved like
+// this: '\' becomes '/'; when that path exists exactly it is used as it is; otherwise each
+// component is matched against its folder's entries, the exact name first, then without regard
+// to ASCII case. The first component that matches nothing, and every one after it, are kept as
+// given, so a new file or folder is created under the name the game gave it inside existing
+// folders matched without regard to case.
+//
+// Folder listings are cached (keyed by the folder's device and inode, checked against its change
+// time); the game's own creations, renames and deletions made here update the cache at once.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// The attribute word of a listed entry, with the bits of the file system the game was written
+// for: read-only when the owner may not write, hidden for names starting with '.', directory
+// for folders, normal for a file with none of these.
+constexpr uint32_t kAttrReadOnly = 0x01;
+constexpr uint32_t kAttrHidden = 0x02;
+constexpr uint32_t kAttrDirectory = 0x10;
+constexpr uint32_t kAttrNormal = 0x80;
+
+struct DirEntry {
+    std::string name;
+    uint32_t attributes = 0;
+};
+
+// The real path of a game path, resolved as described above.
+std::string ResolvePath(const std::string& gamePath);
+
+// fopen on the resolved path ("rb", "wb", "ab", ...), never a folder, closed on exec. Close the
+// stream with fclose. Null when it cannot be opened (errno tells why).
+std::FILE* OpenFile(const std::string& gamePath, const char* mode);
+
+// Creates a folder; false when it (or an entry of that name in any case) exists or it cannot be
+// made. Parent folders are not created.
+bool MakeDirectory(const std::string& gamePath);
+// The entries of a folder, sorted by name without regard to case ("." and ".." are not listed);
+// false when the path is not a folder that can be read.
+bool ListDirectory(const std::string& gamePath, std::vector<DirEntry>& entries);
+// The attribute word of an existing file or folder; false when there is none.
+bool GetAttributes(const std::string& gamePath, uint32_t& attributes);
+// Sets or clears the read-only attribute (the owner's write permission).
+bool SetReadOnly(const std::string& gamePath, bool readOnly);
+// Moves a file or folder. False when the source does not exist or the destination name is taken
+// by another entry (in any case); a change of case only is allowed.
+bool RenamePath(const std::string& from, const std::string& to);
+// Deletes a file (not a folder).
+bool RemoveFile(const std::string& gamePath);
+// Removes an empty folder.
+bool RemoveDirectory(const std::string& gamePath);
+// Forgets every cached listing (for code that changed the folders behind the game's back).
+void ForgetListings();
+
+// A file written whole ("save.dat", "hscore.dat", ...). The bytes go to a new temporary file in
+// the target's folder; Commit flushes it to disk and renames it over the target, so a failed or
+// interrupted save leaves either the previous file or the new one, never a part of one. A target
+// that exists and is not a regular file (a device, a pipe) is opened and written in place.
+class FileReplacement {
+public:
+    FileReplacement() = default;
+    ~FileReplacement() { Abandon(); }
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // The stream to write the new content to; null when it cannot be created.
+    std::FILE* Open(const std::string& gamePath);
+    // Flushes, syncs and closes the stream, then puts it in place of the target. False when any
+    // step failed; the target is then as it was before Open (in place: as far as it was written).
+    bool Commit();
+    // Closes and deletes the temporary file; the target stays as it was.
+    void Abandon();
+    bool IsOpen() const { return m_pFile != nullptr; }
+
+private:
+    std::FILE* m_pFile = nullptr;
+    std::string m_TempPath; // empty when the target is written in place
+    std::string m_TargetPath;
+    unsigned m_nMode = 0; // permissions the new file gets
+};
+
+// Steps of FileReplacement::Commit, reported to the fault hook before each one is taken.
+enum class ReplaceStep { Flush, Sync, Close, Rename, Done };
+// For tests: a function called at each step of every Commit (null: none). A test may end the
+// process there to show what an interruption at that point leaves behind.
+using ReplaceFaultHook = void (*)(ReplaceStep step);
+void SetReplaceFaultHook(ReplaceFaultHook hook);
+
+} // namespace plat
