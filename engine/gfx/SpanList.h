@@ -1,0 +1,50 @@
+// Runs of drawable pixels per row of a picture, so that keyed and planed blits skip the
+// transparent parts without reading them. A surface keeps one list per kind and builds it lazily
+// once it is drawn from repeatedly; any write to the surface drops it. Skipping a pixel that the
+// blit would not have drawn leaves the result unchanged.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace gfx {
+
+enum class SpanKind {
+    Key,   // pixels that differ from one key value
+    Plane, // pixels whose alpha plane value is not 0
+};
+
+class SpanList {
+public:
+    struct Span {
+        uint16_t begin; // first column of the run
+        uint16_t end;   // first column after it
+    };
+
+    // Builds the runs of the picture (w x h pixels, row-major, pitch w); plane is needed for
+    // SpanKind::Plane only.
+    void Build(const uint16_t* pixels, const uint8_t* plane, int w, int h, SpanKind kind,
+               uint16_t key);
+    void Invalidate() { m_bValid = false; }
+    bool IsValid() const { return m_bValid; }
+    bool Matches(SpanKind kind, uint16_t key) const {
+        return m_bValid && m_Kind == kind && (kind == SpanKind::Plane || m_Key == key);
+    }
+    // False when the runs are so short that walking them costs more than the plain loop.
+    bool IsWorthwhile() const { return m_bWorthwhile; }
+    std::span<const Span> Row(int y) const {
+        return {m_Spans.data() + m_RowStart[static_cast<size_t>(y)],
+                m_Spans.data() + m_RowStart[static_cast<size_t>(y) + 1]};
+    }
+
+private:
+    std::vector<uint32_t> m_RowStart; // h + 1 entries into m_Spans
+    std::vector<Span> m_Spans;
+    SpanKind m_Kind = SpanKind::Key;
+    uint16_t m_Key = 0;
+    bool m_bValid = false;
+    bool m_bWorthwhile = false;
+};
+
+} // namespace gfx
