@@ -1,30 +1,37 @@
 #include "engine/gfx/ImageFile.h"
 
 #include "engine/io/FileReader.h"
+#include "engine/io/PackedFileReader.h"
 
 namespace gfx {
+namespace {
 
-bool ReadImageFile(const String& path, std::vector<uint8_t>& bytes) {
+constexpr int kPreload = 1 << 20;
+
+// Everything the reader serves, up to the limit.
+bool ReadAll(FileReader& reader, std::vector<uint8_t>& bytes) {
     bytes.clear();
-    FileReader reader(path, 1 << 20);
-    if (!reader.IsOpen()) return false;
-    constexpr unsigned kChunk = 1 << 16;
-    for (;;) {
-        const size_t at = bytes.size();
-        if (at + kChunk > kMaxImageFileBytes + 1) {
-            bytes.clear();
-            return false;
-        }
-        bytes.resize(at + kChunk);
-        const int got = reader.Read(bytes.data() + at, kChunk);
-        bytes.resize(at + static_cast<size_t>(got > 0 ? got : 0));
-        if (got < static_cast<int>(kChunk)) break;
-    }
+    const int size = reader.GetSize();
+    if (size < 0 || static_cast<uint64_t>(size) > kMaxImageFileBytes) return false;
+    bytes.resize(static_cast<size_t>(size));
+    const int got = size > 0 ? reader.Read(bytes.data(), static_cast<unsigned>(size)) : 0;
+    bytes.resize(static_cast<size_t>(got > 0 ? got : 0));
     return true;
 }
 
+} // namespace
+
+bool ReadImageFile(const String& path, std::vector<uint8_t>& bytes) {
+    FileReader reader(path, kPreload);
+    return reader.IsOpen() && ReadAll(reader, bytes);
+}
+
 bool ReadBmpFile(const String& path, std::vector<uint8_t>& bytes) {
-    return ReadImageFile(path, bytes);
+    // A packed file that does not inflate is read again plainly (and then fails as a BMP).
+    PackedFileReader packed(path);
+    if (packed.IsOpen()) return ReadAll(packed, bytes);
+    FileReader plain(path, kPreload);
+    return plain.IsOpen() && ReadAll(plain, bytes);
 }
 
 } // namespace gfx
