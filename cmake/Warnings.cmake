@@ -13,3 +13,14 @@ function(marovane_library target)
     add_library(${target} STATIC)
     target_compile_features(${target} PUBLIC cxx_std_20)
 endfunction()
+if(MAROVANE_FUZZ)
+    # Every library gets libFuzzer's coverage instrumentation and the sanitizers; the fuzz
+    # targets themselves link libFuzzer's main (marovane_fuzz_target in fuzz/).
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "MAROVANE_FUZZ needs clang: configure with "
+                            "-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
