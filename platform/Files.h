@@ -12,6 +12,8 @@
 //
 // Folder listings are cached (keyed by the folder's device and inode, checked against its change
 // time); the game's own creations, renames and deletions made here update the cache at once.
+// Like the rest of the game, these functions are for the main thread only (the cache has no
+// lock): code running elsewhere (an audio callback) resolves its paths beforehand.
 #pragma once
 
 #include <cstdint>
