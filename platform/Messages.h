@@ -19,7 +19,9 @@ enum MessageKind : uint32_t {
     WM_ACTIVATEAPP = 0x001C,
     WM_KEYDOWN = 0x0100,
     WM_KEYUP = 0x0101,
-    WM_CHAR = 0x0102, // one typed character of the game's code page in wParam
+    WM_CHAR = 0x0102,       // one typed character of the game's code page in wParam
+    WM_SYSKEYDOWN = 0x0104, // Alt, or a key pressed while Alt is held: the game ignores these
+    WM_SYSKEYUP = 0x0105,   // Alt released
     WM_COMMAND = 0x0111,
     WM_MOUSEMOVE = 0x0200,
     WM_LBUTTONDOWN = 0x0201,
@@ -47,8 +49,19 @@ constexpr uint32_t MK_CONTROL = 0x0008;
 struct Message {
     uint32_t kind = WM_NULL;
     uint32_t wParam = 0; // virtual-key code, size kind, activation state, button flags, character
-    uint32_t lParam = 0; // mouse messages: x in the low word, y in the high word (640x480 units)
+    uint32_t lParam = 0; // mouse messages: x in the low word, y in the high word (640x480 units);
+                         // key messages: the key's position (MakeKeyLParam)
 };
+
+// lParam of the four key messages: the key's position code (platform/ScanCodes.h) in bits 16..23,
+// and bit 30 set on a key down that repeats a key already held.
+constexpr uint32_t kKeyRepeatBit = 1u << 30;
+constexpr uint32_t MakeKeyLParam(uint32_t position, bool repeat = false) {
+    return (position & 0xFFu) << 16 | (repeat ? kKeyRepeatBit : 0u);
+}
+constexpr uint32_t KeyPositionOf(uint32_t lParam) {
+    return (lParam >> 16) & 0xFFu;
+}
 
 constexpr uint32_t LoWord(uint32_t v) {
     return v & 0xFFFFu;

@@ -5,7 +5,11 @@
 // asks which one runs.
 #pragma once
 
+#include "platform/Audio.h"
+#include "platform/Clipboard.h"
+#include "platform/Controllers.h"
 #include "platform/Messages.h"
+#include "platform/ScanCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,6 +53,18 @@ public:
     virtual void WaitMessage(Message& out) = 0;
     // Queues WM_QUIT; the loop ends when it takes it.
     virtual void PostQuit() = 0;
+
+    // --- Keyboard polling ---------------------------------------------------------------------
+    // Copies the state of every key position (platform/ScanCodes.h) into out, kKeyPositions
+    // bytes of 0x80 (down) or 0, as the key messages delivered so far left it: the polled
+    // keyboard and the key messages never disagree. False, and nothing copied, while the window
+    // is inactive.
+    virtual bool ReadKeyboard(uint8_t* out) = 0;
+
+    // --- Devices ------------------------------------------------------------------------------
+    virtual Controllers& GetControllers() = 0;
+    virtual AudioOutput& GetAudio() = 0;
+    virtual Clipboard& GetClipboard() = 0;
 
     // --- Time ---------------------------------------------------------------------------------
     // Milliseconds since start; 32 bits, wrapping after about 49.7 days.

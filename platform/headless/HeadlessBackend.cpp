@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include "platform/GameText.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -13,6 +15,18 @@ void HeadlessBackend::PushMessage(const Message& m) {
 
 void HeadlessBackend::PushMessage(uint32_t kind, uint32_t wParam, uint32_t lParam) {
     PushMessage(Message{kind, wParam, lParam});
+}
+
+void HeadlessBackend::PushKeyDown(uint32_t vk, uint32_t position, bool repeat) {
+    PushMessage(WM_KEYDOWN, vk, MakeKeyLParam(position, repeat));
+}
+
+void HeadlessBackend::PushKeyUp(uint32_t vk, uint32_t position) {
+    PushMessage(WM_KEYUP, vk, MakeKeyLParam(position));
+}
+
+void HeadlessBackend::PushText(std::string_view utf8) {
+    for (unsigned char c : GameBytesFromUtf8(utf8)) PushMessage(WM_CHAR, c);
 }
 
 void HeadlessBackend::PushMouseAtWindowPixel(uint32_t kind, int x, int y, uint32_t flags) {
@@ -76,6 +90,17 @@ void HeadlessBackend::GetClientSize(int& width, int& height) const {
 }
 
 bool HeadlessBackend::TakeMessage(Message& out) {
+    if (!TakeNext(out)) return false;
+    m_Keys.Observe(out); // the polled keyboard follows exactly the messages the game takes
+    return true;
+}
+
+void HeadlessBackend::WaitMessage(Message& out) {
+    WaitNext(out);
+    m_Keys.Observe(out);
+}
+
+bool HeadlessBackend::TakeNext(Message& out) {
     if (!m_Posted.empty()) {
         out = m_Posted.front();
         m_Posted.pop_front();
@@ -108,7 +133,7 @@ bool HeadlessBackend::TakeMessage(Message& out) {
     return false;
 }
 
-void HeadlessBackend::WaitMessage(Message& out) {
+void HeadlessBackend::WaitNext(Message& out) {
     ++m_nWaits;
     if (!m_Posted.empty()) {
         out = m_Posted.front();

@@ -1,13 +1,17 @@
 // The headless back end: no window system, no sound card, nothing that blocks.
 //
-// A test scripts what the "system" does: messages to deliver, idle passes, and the virtual tick
-// counter. Each presented frame is captured, message boxes are recorded (and echoed to stderr).
+// A test scripts what the "system" does: messages to deliver (keys, typed text, the mouse), idle
+// passes, the virtual tick counter, and the devices (pads, the audio output, the clipboard).
+// Each presented frame is captured, message boxes are recorded (and echoed to stderr). The
+// polled keyboard follows the key messages as they are delivered, as in the SDL back end.
 // When the script runs out, further idle passes advance the clock by a fixed step; after a cap of
 // such passes (or when the loop waits for a message that will never come) WM_QUIT is delivered,
 // so a run always ends.
 #pragma once
 
+#include "platform/KeyState.h"
 #include "platform/Platform.h"
+#include "platform/headless/HeadlessDevices.h"
 
 #include <deque>
 #include <functional>
@@ -29,6 +33,13 @@ public:
     // --- Script -------------------------------------------------------------------------------
     void PushMessage(const Message& m);
     void PushMessage(uint32_t kind, uint32_t wParam = 0, uint32_t lParam = 0);
+    // A key press (WM_KEYDOWN) or release (WM_KEYUP) of the key with this virtual-key code and
+    // position code, as the SDL back end delivers it.
+    void PushKeyDown(uint32_t vk, uint32_t position = DIK_NONE, bool repeat = false);
+    void PushKeyUp(uint32_t vk, uint32_t position = DIK_NONE);
+    // Text typed with the keyboard layout, in UTF-8: one WM_CHAR for each character the game's
+    // code page has (platform/GameText.h), as the SDL back end delivers text input.
+    void PushText(std::string_view utf8);
     // A mouse message at a pixel of the window's client area; like the SDL back end, the pixel
     // is scaled to 640x480 frame units and clamped to the frame when it is delivered.
     void PushMouseAtWindowPixel(uint32_t kind, int x, int y, uint32_t flags = 0);
@@ -40,6 +51,11 @@ public:
     // run before WM_QUIT is delivered.
     void SetAutoIdle(uint32_t stepMs, int maxPasses);
     bool ScriptEmpty() const { return m_Script.empty(); }
+
+    // --- Devices ------------------------------------------------------------------------------
+    HeadlessControllers& Pads() { return m_Controllers; }
+    HeadlessAudio& Audio() { return m_Audio; }
+    HeadlessClipboard& ClipboardText() { return m_Clipboard; }
 
     // --- Observation --------------------------------------------------------------------------
     int FrameCount() const { return m_nFrames; }
@@ -67,6 +83,10 @@ public:
     bool TakeMessage(Message& out) override;
     void WaitMessage(Message& out) override;
     void PostQuit() override;
+    bool ReadKeyboard(uint8_t* out) override { return m_Keys.Read(out); }
+    Controllers& GetControllers() override { return m_Controllers; }
+    AudioOutput& GetAudio() override { return m_Audio; }
+    Clipboard& GetClipboard() override { return m_Clipboard; }
     uint32_t Ticks() override { return m_Ticks; }
     bool Present(const uint16_t* pixels, int pitch) override;
     void ShowMessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
@@ -82,6 +102,8 @@ private:
         int py = 0;
     };
     Message Deliver(const Step& step) const;
+    bool TakeNext(Message& out);
+    void WaitNext(Message& out);
 
     std::deque<Step> m_Script;
     std::deque<Message> m_Posted; // messages the game itself posted (WM_QUIT), delivered first
@@ -103,6 +125,11 @@ private:
     std::vector<uint16_t> m_LastFrame;
     std::function<void(const uint16_t*, int)> m_FrameHook;
     std::vector<MessageBoxRecord> m_Boxes;
+
+    KeyState m_Keys;
+    HeadlessControllers m_Controllers;
+    HeadlessAudio m_Audio{[this] { return m_Ticks; }};
+    HeadlessClipboard m_Clipboard;
 };
 
 } // namespace plat

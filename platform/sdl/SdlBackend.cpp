@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlBackend.h"
 
+#include "platform/GameText.h"
 #include "platform/VirtualKeys.h"
 #include "platform/sdl/SdlKeys.h"
 
@@ -42,6 +43,9 @@ uint32_t KeyCodeOf(const SDL_Keysym& key) {
 SdlBackend::SdlBackend() = default;
 
 SdlBackend::~SdlBackend() {
+    // The devices let go of SDL before it shuts down.
+    m_Audio.Close();
+    m_Controllers.Close();
     if (m_pTexture) SDL_DestroyTexture(m_pTexture);
     if (m_pRenderer) SDL_DestroyRenderer(m_pRenderer);
     if (m_pWindow) SDL_DestroyWindow(m_pWindow);
@@ -107,6 +111,7 @@ bool SdlBackend::OpenWindow(const WindowSpec& spec) {
         SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_pWindow), &mode) == 0 &&
         mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
     m_bLimitRate = !(vsync && sixty) || HeadlessVideoDriver();
+    SDL_StartTextInput(); // typed characters arrive as text, with the keyboard layout applied
     return true;
 }
 
@@ -136,6 +141,7 @@ bool SdlBackend::PopQueued(Message& out) {
     if (m_Queue.empty()) return false;
     out = m_Queue.front();
     m_Queue.pop_front();
+    m_Keys.Observe(out); // the polled keyboard follows exactly the messages the game takes
     return true;
 }
 
@@ -179,6 +185,34 @@ void SdlBackend::QueueMouse(uint32_t kind, int x, int y) {
                        MakeLParam(static_cast<uint32_t>(fx), static_cast<uint32_t>(fy))});
 }
 
+void SdlBackend::TranslateKey(const SDL_Event& e) {
+    const SDL_Keysym& key = e.key.keysym;
+    const bool down = e.type == SDL_KEYDOWN;
+    if (down) {
+        // Text that follows a keypad operator, or a key pressed with left Alt, is not typed:
+        // those keys type nothing in the game. (Right Alt is AltGr on many layouts: its
+        // characters are typed.)
+        m_bDropNextText = sdl::IsKeypadOperator(key.scancode) || (key.mod & KMOD_LALT) != 0;
+    }
+    const uint32_t vk = KeyCodeOf(key);
+    const uint32_t position = sdl::KeyPositionFromScancode(key.scancode);
+    if (vk == 0 && position == DIK_NONE) return;
+    // Alt, and keys pressed while Alt is held, are system keys: the polled keyboard sees them,
+    // the game's key handling does not. Any other key is released as an ordinary key even
+    // while Alt is held, so no key (Ctrl above all) stays held in the game's input state.
+    const bool alt = vk == VK_MENU;
+    uint32_t kind;
+    if (down)
+        kind = alt || (key.mod & KMOD_ALT) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    else
+        kind = alt ? WM_SYSKEYUP : WM_KEYUP;
+    m_Queue.push_back({kind, vk, MakeKeyLParam(position, e.key.repeat != 0)});
+    // Ctrl with a letter types its control code (Ctrl+C is 3), which SDL's text input lacks.
+    // The letter follows the layout, as the key's virtual-key code does.
+    if (kind == WM_KEYDOWN && (key.mod & KMOD_CTRL) && key.sym >= SDLK_a && key.sym <= SDLK_z)
+        m_Queue.push_back({WM_CHAR, static_cast<uint32_t>(key.sym - SDLK_a + 1), 0});
+}
+
 void SdlBackend::Translate(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
@@ -208,32 +242,17 @@ void SdlBackend::Translate(const SDL_Event& e) {
             break;
         }
         break;
-    case SDL_KEYDOWN: {
-        m_bDropNextText = sdl::IsKeypadOperator(e.key.keysym.scancode);
-        // Alt and keys pressed while Alt is held are system keys, which the game never sees.
-        if (e.key.keysym.mod & KMOD_ALT) break;
-        const uint32_t vk = KeyCodeOf(e.key.keysym);
-        if (vk == 0 || vk == VK_MENU) break;
-        m_Queue.push_back({WM_KEYDOWN, vk, 0});
-        // Ctrl with a letter types its control code (Ctrl+C is 3), which SDL's text input lacks.
-        const SDL_Keycode sym = e.key.keysym.sym;
-        if ((e.key.keysym.mod & KMOD_CTRL) && sym >= SDLK_a && sym <= SDLK_z)
-            m_Queue.push_back({WM_CHAR, static_cast<uint32_t>(sym - SDLK_a + 1), 0});
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        TranslateKey(e);
         break;
-    }
-    case SDL_KEYUP: {
-        const uint32_t vk = KeyCodeOf(e.key.keysym);
-        if (vk == 0 || vk == VK_MENU) break;
-        m_Queue.push_back({WM_KEYUP, vk, 0});
-        break;
-    }
     case SDL_TEXTINPUT: {
         if (m_bDropNextText) {
             m_bDropNextText = false;
             break;
         }
-        for (unsigned char c : sdl::GameBytesFromUtf8(e.text.text))
-            m_Queue.push_back({WM_CHAR, c, 0});
+        // Characters outside the game's code page are dropped (platform/GameText.h).
+        for (unsigned char c : GameBytesFromUtf8(e.text.text)) m_Queue.push_back({WM_CHAR, c, 0});
         break;
     }
     case SDL_MOUSEMOTION:

@@ -1,8 +1,13 @@
 // The SDL2 back end: one window showing the 640x480 frame scaled to fit, SDL events turned into
-// the game's messages, SDL's tick counter and message boxes.
+// the game's messages, the polled keyboard kept from those messages, controllers, audio through
+// SDL2_mixer, the clipboard, SDL's tick counter and message boxes.
 #pragma once
 
+#include "platform/KeyState.h"
 #include "platform/Platform.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlClipboard.h"
+#include "platform/sdl/SdlControllers.h"
 
 #include <chrono>
 #include <deque>
@@ -29,6 +34,10 @@ public:
     bool TakeMessage(Message& out) override;
     void WaitMessage(Message& out) override;
     void PostQuit() override;
+    bool ReadKeyboard(uint8_t* out) override { return m_Keys.Read(out); }
+    Controllers& GetControllers() override { return m_Controllers; }
+    AudioOutput& GetAudio() override { return m_Audio; }
+    Clipboard& GetClipboard() override { return m_Clipboard; }
     uint32_t Ticks() override;
     bool Present(const uint16_t* pixels, int pitch) override;
     void ShowMessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
@@ -37,6 +46,7 @@ public:
 private:
     // Turns one SDL event into zero or more queued messages.
     void Translate(const SDL_Event& e);
+    void TranslateKey(const SDL_Event& e);
     void QueueMouse(uint32_t kind, int x, int y);
     bool PopQueued(Message& out);
     void HoldFrameRate();
@@ -51,6 +61,10 @@ private:
     std::deque<Message> m_Queue;
     bool m_bQuitPosted = false;
     std::chrono::steady_clock::time_point m_LastPresent{};
+    KeyState m_Keys;
+    SdlControllers m_Controllers;
+    SdlAudio m_Audio;
+    SdlClipboard m_Clipboard;
 };
 
 } // namespace plat

@@ -1,9 +1,8 @@
-// Translation of SDL keyboard events into the game's virtual-key codes and typed characters.
+// Translation of SDL keyboard events into the game's virtual-key codes and key positions.
 // The functions take SDL's plain numbers, so the tables can be tested without SDL itself.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace plat::sdl {
 
@@ -17,8 +16,8 @@ uint32_t VirtualKeyFromSdl(int scancode, int keycode, bool numLock);
 // True for the keypad operators, whose text input the game does not type.
 bool IsKeypadOperator(int scancode);
 
-// Converts UTF-8 text input into bytes of the game's code page: printable ASCII as itself and
-// Thai (U+0E01..U+0E5B) as TIS-620; everything else is dropped.
-std::string GameBytesFromUtf8(const char* utf8);
+// The key position code (platform/ScanCodes.h) of an SDL scancode, or DIK_NONE. Both number
+// the keys by where they sit, so this is a fixed table that ignores the layout and Num Lock.
+uint8_t KeyPositionFromScancode(int scancode);
 
 } // namespace plat::sdl

@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlKeys.h"
+#include "platform/ScanCodes.h"
 #include "platform/VirtualKeys.h"
 
 #include <gtest/gtest.h>
@@ -93,16 +94,69 @@ TEST(SdlKeys, OnlyKeypadOperatorsDropTheirText) {
     EXPECT_FALSE(plat::sdl::IsKeypadOperator(kMinus));
 }
 
-TEST(SdlKeys, TextBecomesGameBytes) {
-    using plat::sdl::GameBytesFromUtf8;
-    EXPECT_EQ(GameBytesFromUtf8("Ab ~"), "Ab ~");
-    EXPECT_EQ(GameBytesFromUtf8("\xC3\xA9"), "");           // é: not in the code page
-    EXPECT_EQ(GameBytesFromUtf8("\xE0\xB8\x81"), "\xA1");   // Thai ko kai: TIS-620 0xA1
-    EXPECT_EQ(GameBytesFromUtf8("\xF0\x9F\x98\x80x"), "x"); // emoji dropped
-    EXPECT_EQ(GameBytesFromUtf8("a\x80"
-                                "b\xE0\xB8"),
-              "ab");                          // broken sequences dropped
-    EXPECT_EQ(GameBytesFromUtf8("\t\n"), ""); // control characters dropped
+// The key positions the game's bindings use, and a sample of the rest of the set-1 table.
+TEST(SdlKeys, ScancodesGiveTheirKeyPositions) {
+    using namespace plat;
+    struct Case {
+        int scancode;
+        uint8_t position;
+    } cases[] = {
+        // The thirteen positions the key bindings read.
+        {82, DIK_UP},          // 0xC8
+        {81, DIK_DOWN},        // 0xD0
+        {80, DIK_LEFT},        // 0xCB
+        {79, DIK_RIGHT},       // 0xCD
+        {26, DIK_W},           // 0x11
+        {22, DIK_S},           // 0x1F
+        {kA, DIK_A},           // 0x1E
+        {7, DIK_D},            // 0x20
+        {kSpace, DIK_SPACE},   // 0x39
+        {kLShift, DIK_LSHIFT}, // 0x2A
+        {8, DIK_E},            // 0x12
+        {kQ, DIK_Q},           // 0x10
+        {kReturn, DIK_RETURN}, // 0x1C
+        // Positions follow the key, not the layout or Num Lock.
+        {kEscape, 0x01},
+        {k1, 0x02},
+        {k0, 0x0B},
+        {kMinus, 0x0C},
+        {kBackspace, 0x0E},
+        {kZ, 0x2C},
+        {kRShift, 0x36},
+        {kLCtrl, 0x1D},
+        {kLAlt, 0x38},
+        {kF1, 0x3B},
+        {kF12, 0x58},
+        {kKpMultiply, 0x37},
+        {kKp4, 0x4B},
+        {kKp5, 0x4C},
+        {kKp0, 0x52},
+        {kKpPeriod, 0x53},
+        {kKpPlus, 0x4E},
+        {kKpEnter, 0x9C},
+        {228, 0x9D}, // right Ctrl
+        {230, 0xB8}, // right Alt
+        {84, 0xB5},  // keypad divide
+        {70, 0xB7},  // Print Screen
+        {72, 0xC5},  // Pause
+        {74, 0xC7},  // Home
+        {75, 0xC9},  // Page Up
+        {77, 0xCF},  // End
+        {78, 0xD1},  // Page Down
+        {73, 0xD2},  // Insert
+        {kDelete, 0xD3},
+        {kLGui, 0xDB},
+        {231, 0xDC}, // right GUI
+        {101, 0xDD}, // Application
+        {100, 0x56}, // the ISO key beside left Shift
+        {kF13, DIK_NONE},
+        {0, DIK_NONE},
+        {-1, DIK_NONE},
+        {100000, DIK_NONE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sdl::KeyPositionFromScancode(c.scancode), c.position)
+            << "scancode " << c.scancode;
 }
 
 } // namespace
