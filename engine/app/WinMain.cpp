@@ -7,6 +7,8 @@
 #include "platform/InstanceLock.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+
 Application* g_pApp = nullptr;
 int g_bActive = 0;
 int g_bActivated = 0;
@@ -55,9 +57,12 @@ bool CreateMainWindow(bool doubleSize) {
 }
 
 Point MousePoint(uint32_t lParam) {
-    // The platform reports mouse positions in frame units already (scaled and clamped), so the
-    // double-size window needs no halving here.
-    return Point(static_cast<int>(plat::LoWord(lParam)), static_cast<int>(plat::HiWord(lParam)));
+    // The platform reports mouse positions in frame units already (scaled, so the double-size
+    // window needs no halving here, and clamped). They are clamped again because the scenes
+    // rely on it: no position outside the 640x480 frame ever reaches them.
+    const int x = std::min(static_cast<int>(plat::LoWord(lParam)), GetScreenWidth() - 1);
+    const int y = std::min(static_cast<int>(plat::HiWord(lParam)), GetScreenHeight() - 1);
+    return Point(x, y);
 }
 
 } // namespace
@@ -87,6 +92,8 @@ int WndProc(const plat::Message& msg) {
     case WM_KEYUP:
         if (app) app->OnKeyUp(msg.wParam, 0, 0);
         break;
+    // WM_SYSKEYDOWN and WM_SYSKEYUP (Alt and keys pressed with it) get no handling: the game
+    // never sees system keys, only the polled keyboard does.
     case WM_CHAR:
         if (app) app->OnChar(static_cast<int>(msg.wParam & 0xFF));
         break;

@@ -34,10 +34,6 @@ uint32_t MouseFlags(uint32_t buttons) {
     return flags;
 }
 
-uint32_t KeyCodeOf(const SDL_Keysym& key) {
-    return sdl::VirtualKeyFromSdl(key.scancode, key.sym, (key.mod & KMOD_NUM) != 0);
-}
-
 } // namespace
 
 SdlBackend::SdlBackend() = default;
@@ -186,31 +182,15 @@ void SdlBackend::QueueMouse(uint32_t kind, int x, int y) {
 }
 
 void SdlBackend::TranslateKey(const SDL_Event& e) {
-    const SDL_Keysym& key = e.key.keysym;
-    const bool down = e.type == SDL_KEYDOWN;
-    if (down) {
-        // Text that follows a keypad operator, or a key pressed with left Alt, is not typed:
-        // those keys type nothing in the game. (Right Alt is AltGr on many layouts: its
-        // characters are typed.)
-        m_bDropNextText = sdl::IsKeypadOperator(key.scancode) || (key.mod & KMOD_LALT) != 0;
-    }
-    const uint32_t vk = KeyCodeOf(key);
-    const uint32_t position = sdl::KeyPositionFromScancode(key.scancode);
-    if (vk == 0 && position == DIK_NONE) return;
-    // Alt, and keys pressed while Alt is held, are system keys: the polled keyboard sees them,
-    // the game's key handling does not. Any other key is released as an ordinary key even
-    // while Alt is held, so no key (Ctrl above all) stays held in the game's input state.
-    const bool alt = vk == VK_MENU;
-    uint32_t kind;
-    if (down)
-        kind = alt || (key.mod & KMOD_ALT) ? WM_SYSKEYDOWN : WM_KEYDOWN;
-    else
-        kind = alt ? WM_SYSKEYUP : WM_KEYUP;
-    m_Queue.push_back({kind, vk, MakeKeyLParam(position, e.key.repeat != 0)});
-    // Ctrl with a letter types its control code (Ctrl+C is 3), which SDL's text input lacks.
-    // The letter follows the layout, as the key's virtual-key code does.
-    if (kind == WM_KEYDOWN && (key.mod & KMOD_CTRL) && key.sym >= SDLK_a && key.sym <= SDLK_z)
-        m_Queue.push_back({WM_CHAR, static_cast<uint32_t>(key.sym - SDLK_a + 1), 0});
+    sdl::KeyEvent key;
+    key.down = e.type == SDL_KEYDOWN;
+    key.scancode = e.key.keysym.scancode;
+    key.keycode = e.key.keysym.sym;
+    key.modifiers = e.key.keysym.mod;
+    key.repeat = e.key.repeat != 0;
+    const sdl::KeyMessages out = sdl::TranslateKeyEvent(key);
+    if (key.down) m_bDropNextText = out.dropText;
+    for (int i = 0; i < out.count; ++i) m_Queue.push_back(out.messages[i]);
 }
 
 void SdlBackend::Translate(const SDL_Event& e) {

@@ -297,6 +297,25 @@ uint32_t VirtualKeyFromSdl(int scancode, int keycode, bool numLock) {
     }
 }
 
+KeyMessages TranslateKeyEvent(const KeyEvent& e) {
+    KeyMessages out;
+    if (e.down) out.dropText = IsKeypadOperator(e.scancode) || (e.modifiers & KMOD_LALT) != 0;
+    const uint32_t vk = VirtualKeyFromSdl(e.scancode, e.keycode, (e.modifiers & KMOD_NUM) != 0);
+    const uint32_t position = KeyPositionFromScancode(e.scancode);
+    if (vk == 0 && position == DIK_NONE) return out;
+    const bool alt = vk == VK_MENU;
+    uint32_t kind;
+    if (e.down)
+        kind = alt || (e.modifiers & KMOD_ALT) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    else
+        kind = alt ? WM_SYSKEYUP : WM_KEYUP;
+    out.messages[out.count++] = {kind, vk, MakeKeyLParam(position, e.repeat)};
+    if (kind == WM_KEYDOWN && (e.modifiers & KMOD_CTRL) && e.keycode >= SDLK_a &&
+        e.keycode <= SDLK_z)
+        out.messages[out.count++] = {WM_CHAR, static_cast<uint32_t>(e.keycode - SDLK_a + 1), 0};
+    return out;
+}
+
 uint8_t KeyPositionFromScancode(int scancode) {
     if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) return DIK_NONE;
     return kPositionTable[static_cast<size_t>(scancode)];

@@ -160,3 +160,75 @@ TEST(SdlKeys, ScancodesGiveTheirKeyPositions) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace plat;
+
+// SDL_Keymod bits.
+enum Mod : unsigned { kShift = 0x1, kCtrl = 0x40, kRCtrl = 0x80, kAlt = 0x100, kAltGr = 0x200 };
+constexpr int kC = 6, kV = 25, kX = 27;
+
+// The messages of one key event, written as "KEYDOWN vk pos" / "CHAR code" and so on.
+std::string Describe(const sdl::KeyMessages& out) {
+    std::string text;
+    for (int i = 0; i < out.count; ++i) {
+        const Message& m = out.messages[i];
+        const char* kind = m.kind == WM_KEYDOWN      ? "KEYDOWN"
+                           : m.kind == WM_KEYUP      ? "KEYUP"
+                           : m.kind == WM_SYSKEYDOWN ? "SYSKEYDOWN"
+                           : m.kind == WM_SYSKEYUP   ? "SYSKEYUP"
+                           : m.kind == WM_CHAR       ? "CHAR"
+                                                     : "?";
+        text += std::string(i ? ", " : "") + kind + " " + std::to_string(m.wParam);
+        if (m.kind != WM_CHAR) {
+            text += " " + std::to_string(KeyPositionOf(m.lParam));
+            if (m.lParam & kKeyRepeatBit) text += " repeat";
+        }
+    }
+    if (out.dropText) text += " (drop text)";
+    return text;
+}
+
+TEST(SdlKeys, KeyEventsBecomeKeyMessagesAndControlCodes) {
+    struct Case {
+        sdl::KeyEvent event;
+        std::string messages;
+    } cases[] = {
+        {{true, kQ, 'q', 0, false}, "KEYDOWN 81 16"},
+        {{true, kQ, 'q', kShift, true}, "KEYDOWN 81 16 repeat"},
+        {{false, kQ, 'q', 0, false}, "KEYUP 81 16"},
+        // Ctrl with a letter types its control code, the letter as the layout has it.
+        {{true, kC, 'c', kCtrl, false}, "KEYDOWN 67 46, CHAR 3"},
+        {{true, kV, 'v', kRCtrl, false}, "KEYDOWN 86 47, CHAR 22"},
+        {{true, kX, 'x', kCtrl | kShift, false}, "KEYDOWN 88 45, CHAR 24"},
+        {{true, kQ, 'a', kCtrl, false}, "KEYDOWN 65 16, CHAR 1"}, // AZERTY: A sits on Q
+        {{false, kC, 'c', kCtrl, false}, "KEYUP 67 46"},
+        {{true, k1, '1', kCtrl, false}, "KEYDOWN 49 2"},
+        // Return (main and keypad) is VK_RETURN and types nothing of its own.
+        {{true, kReturn, '\r', 0, false}, "KEYDOWN 13 28"},
+        {{true, kKpEnter, 0, 0, false}, "KEYDOWN 13 156"},
+        {{true, kBackspace, 8, 0, true}, "KEYDOWN 8 14 repeat"},
+        // Keypad operators: their text is dropped.
+        {{true, kKpPlus, '+', 0x1000, false}, "KEYDOWN 107 78 (drop text)"},
+        {{true, kKpMultiply, '*', 0, false}, "KEYDOWN 106 55 (drop text)"},
+        {{true, kKp4, '4', 0x1000, false}, "KEYDOWN 100 75"},
+        {{true, kKp4, 0, 0, false}, "KEYDOWN 37 75"}, // Num Lock off: the Left arrow
+        // Alt and keys pressed with it are system keys.
+        {{true, kLAlt, 0, kAlt, false}, "SYSKEYDOWN 18 56 (drop text)"},
+        {{false, kLAlt, 0, 0, false}, "SYSKEYUP 18 56"},
+        {{true, kQ, 'q', kAlt, false}, "SYSKEYDOWN 81 16 (drop text)"},
+        {{true, kC, 'c', kAlt | kCtrl, false}, "SYSKEYDOWN 67 46 (drop text)"},
+        {{true, kQ, 'q', kAltGr, false}, "SYSKEYDOWN 81 16"}, // AltGr's character is typed
+        {{false, kQ, 'q', kAlt, false}, "KEYUP 81 16"},
+        {{false, kLCtrl, 0, kAlt, false}, "KEYUP 17 29"}, // Ctrl never stays held
+        // A key with a virtual-key code but no position, and one with neither.
+        {{true, kF13, 0, 0, false}, "KEYDOWN 124 0"},
+        {{true, 258, 0, 0, false}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Describe(sdl::TranslateKeyEvent(c.event)), c.messages)
+            << "scancode " << c.event.scancode << " mod " << c.event.modifiers;
+}
+
+} // namespace

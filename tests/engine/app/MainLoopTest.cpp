@@ -1,6 +1,7 @@
 // The real start-up, message loop and shutdown, run on the headless back end.
 #include "engine/app/Application.h"
 #include "engine/app/WinMain.h"
+#include "engine/audio/SoundDevice.h"
 #include "platform/InstanceLock.h"
 #include "platform/VirtualKeys.h"
 
@@ -187,6 +188,28 @@ TEST_F(MainLoop, DoubleSizeWindowShowsTheFrameTwiceAsLarge) {
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].x, 319);
     EXPECT_EQ(clicks[0].y, 239);
+}
+
+TEST_F(MainLoop, AudioIsReadyDuringTheRunAndShutAfterIt) {
+    std::vector<int> ready;
+    g_Run.onProcess = [&](RecordingScene&) { ready.push_back(IsSoundDeviceReady()); };
+    sys->PushIdle(16);
+    sys->PushMessage(plat::WM_DESTROY);
+    WinMain(MakeLoopApp);
+    ASSERT_FALSE(ready.empty());
+    EXPECT_EQ(ready.back(), 1);
+    EXPECT_EQ(IsSoundDeviceReady(), 0);
+    EXPECT_FALSE(sys->Audio().IsOpen());
+
+    // Without sound hardware the run is the same, silent.
+    ready.clear();
+    sys = &test::InstallHeadless();
+    sys->Audio().SetDeviceAvailable(false);
+    sys->PushIdle(16);
+    sys->PushMessage(plat::WM_DESTROY);
+    EXPECT_EQ(WinMain(MakeLoopApp), 0);
+    ASSERT_FALSE(ready.empty());
+    EXPECT_EQ(ready.back(), 0);
 }
 
 TEST_F(MainLoop, StartUpFailuresReturnNonZero) {
