@@ -10,21 +10,17 @@
 
 namespace {
 
-constexpr int kPreload = 1 << 20;
-constexpr unsigned kBlock = 1 << 16;
+constexpr int kWholeFile = -1; // a negative preload reads the whole file at Open
 
-// The whole file, through the game's file access (game paths, any case); false when it does
-// not open.
+// The whole file, through the game's file access (game paths with '\' and letters in any
+// case); false when it does not open.
 bool ReadWholeFile(const String& path, std::vector<unsigned char>& out) {
-    FileReader reader(path, kPreload);
+    FileReader reader(path, kWholeFile);
     if (!reader.IsOpen()) return false;
-    for (;;) {
-        const size_t at = out.size();
-        out.resize(at + kBlock);
-        const int got = reader.Read(out.data() + at, kBlock);
-        out.resize(at + static_cast<size_t>(got > 0 ? got : 0));
-        if (got < static_cast<int>(kBlock)) return true;
-    }
+    out.resize(static_cast<size_t>(reader.GetSize()));
+    const int got = out.empty() ? 0 : reader.Read(out.data(), static_cast<unsigned>(out.size()));
+    out.resize(static_cast<size_t>(got > 0 ? got : 0));
+    return true;
 }
 
 bool EndsWithMusicName(const String& path) {

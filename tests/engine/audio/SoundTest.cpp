@@ -119,6 +119,13 @@ TEST_F(SoundTest, FilesThatDoNotLoad) {
     EXPECT_EQ(s.m_pClip, nullptr);
 }
 
+TEST_F(SoundTest, GamePathsFindTheirFilesInAnyCase) {
+    dir.Write("Data/Sound/other/MOUSE click.wav", test::MakeWav(30));
+    Sound click;
+    EXPECT_EQ(click.Load("Data\\Sound\\Other\\Mouse Click.wav"), 1);
+    EXPECT_EQ(click.m_pClip->LengthMs(), 30u);
+}
+
 TEST_F(SoundTest, MusicFlagFollowsTheLowerCasedEnding) {
     Sound s;
     dir.Write("Tune.MID", test::MakeWav(10)); // any name: the content decides whether it loads
