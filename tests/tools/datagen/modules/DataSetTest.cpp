@@ -1,0 +1,173 @@
+// The whole data set as the modules declare it: the files the game loads are there under their
+// exact names, two generations give the same bytes, and the sounds are well-formed, levelled and
+// (for music) seamless loops.
+#include "tools/datagen/core/Generator.h"
+#include "tools/datagen/core/Module.h"
+#include "tools/datagen/synth/Wav.h"
+
+#include "tests/support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+namespace datagen {
+namespace {
+
+namespace fs = std::filesystem;
+
+Bytes ReadFile(const fs::path& p) {
+    std::error_code ec;
+    Bytes bytes(fs::file_size(p, ec));
+    std::ifstream in(p, std::ios::binary);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+// The step between neighbouring samples of one channel that only one step in a thousand
+// exceeds, counted in a histogram.
+int TypicalLargeStep(const synth::Pcm16& pcm, int channel) {
+    std::vector<std::size_t> count(65536, 0);
+    const std::size_t frames = pcm.Frames();
+    const std::int16_t* s = pcm.samples.data() + channel;
+    for (std::size_t i = 1; i < frames; ++i) ++count[std::abs(s[2 * i] - s[2 * (i - 1)])];
+    std::size_t above = 0;
+    for (int step = 65535; step > 0; --step) {
+        above += count[step];
+        if (above * 1000 >= frames) return step;
+    }
+    return 0;
+}
+
+// The data set under test: the folder the build's gamedata test wrote (named by
+// MAROVANE_TEST_DATA_DIR), or, when the tests run on their own, one generated here.
+class DataSetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_Dir = std::make_unique<test::ScratchDir>("dataset");
+        s_Manifest = std::make_unique<Manifest>(DeclareDataSet());
+        const char* given = std::getenv("MAROVANE_TEST_DATA_DIR");
+        s_Folder = given && *given ? fs::path(given) : s_Dir->Path() / "first";
+        s_bReady = fs::exists(s_Folder / kStampName);
+        if (!s_bReady) {
+            GenerateOptions o;
+            o.out = s_Folder;
+            const GenerateResult r = Generate(*s_Manifest, o);
+            s_bReady = r.bOk;
+            for (const std::string& e : r.errors) ADD_FAILURE() << e;
+        }
+    }
+    static void TearDownTestSuite() {
+        s_Manifest.reset();
+        s_Dir.reset();
+    }
+    void SetUp() override { ASSERT_TRUE(s_bReady) << "no data set in " << s_Folder; }
+    static fs::path First(const std::string& rel) { return s_Folder / rel; }
+
+    static std::unique_ptr<test::ScratchDir> s_Dir;
+    static std::unique_ptr<Manifest> s_Manifest;
+    static fs::path s_Folder;
+    static bool s_bReady;
+};
+std::unique_ptr<test::ScratchDir> DataSetTest::s_Dir;
+std::unique_ptr<Manifest> DataSetTest::s_Manifest;
+fs::path DataSetTest::s_Folder;
+bool DataSetTest::s_bReady = false;
+
+TEST_F(DataSetTest, HoldsWhatTheGameLoadsUnderItsExactNames) {
+    EXPECT_TRUE(s_Manifest->Check().empty());
+    for (const char* file : {"Data/Music/Main Menu.wav", "Data/Music/Stage Description.wav",
+                             "Data/Music/Mission Complete.wav", "Data/Music/Opening.wav",
+                             "Data/Sound/Other/Mouse Click.wav", "Data/Sound/Other/Mouse Over.wav",
+                             "Data/Sound/Other/Mouse Unexcept.wav"})
+        EXPECT_TRUE(fs::is_regular_file(First(file))) << file;
+    for (const char* folder : {"Log", "profile"})
+        EXPECT_TRUE(fs::is_directory(First(folder))) << folder;
+    EXPECT_FALSE(fs::exists(First("Double.qvx"))); // the double-size window is the player's choice
+}
+
+TEST_F(DataSetTest, ASecondGenerationWritesTheSameBytes) {
+    GenerateOptions o;
+    o.out = s_Dir->Path() / "second";
+    o.threads = 3; // another number of threads than the first run's
+    ASSERT_TRUE(Generate(*s_Manifest, o).bOk);
+    for (const std::string& entry : DiskListing(*s_Manifest)) {
+        if (entry.back() == '/') continue;
+        EXPECT_EQ(ReadFile(First(entry)), ReadFile(o.out / entry)) << entry;
+    }
+    EXPECT_EQ(ReadFile(First(kStampName)), ReadFile(o.out / kStampName));
+}
+
+struct Levels {
+    double peak = 0, rms = 0;
+};
+
+Levels Measure(const synth::Pcm16& pcm) {
+    Levels l;
+    double sum = 0;
+    for (std::int16_t s : pcm.samples) {
+        l.peak = std::max(l.peak, std::abs(s) / 32768.0);
+        sum += double(s) * s;
+    }
+    l.rms = std::sqrt(sum / pcm.samples.size()) / 32768.0;
+    return l;
+}
+
+double Db(double v) {
+    return 20.0 * std::log10(v);
+}
+
+TEST_F(DataSetTest, MusicLoopsSeamlesslyAtOneLoudnessWithoutClipping) {
+    std::vector<double> loudness;
+    for (const DeclaredFile& f : s_Manifest->FilesOfKind(FileKind::Music)) {
+        std::string disk = f.path;
+        std::replace(disk.begin(), disk.end(), '\\', '/');
+        const auto pcm = synth::DecodeWav(ReadFile(First(disk)));
+        ASSERT_TRUE(pcm) << f.path;
+        EXPECT_EQ(pcm->channels, 2) << f.path;
+        EXPECT_EQ(pcm->sampleRate, 44100u) << f.path;
+        const double seconds = double(pcm->Frames()) / pcm->sampleRate;
+        EXPECT_GE(seconds, 30.0) << f.path;
+        EXPECT_LE(seconds, 90.0) << f.path;
+        const Levels l = Measure(*pcm);
+        EXPECT_LT(l.peak, 0.9) << f.path; // below -1 dBFS
+        loudness.push_back(Db(l.rms));
+
+        // The wrap from the last frame to the first is no larger a step than the music makes
+        // anyway: the 99.9th percentile of the steps between neighbouring samples.
+        for (int ch = 0; ch < 2; ++ch) {
+            const int typical = TypicalLargeStep(*pcm, ch);
+            const int seam =
+                std::abs(pcm->samples[ch] - pcm->samples[2 * (pcm->Frames() - 1) + ch]);
+            EXPECT_LE(seam, typical) << f.path << " channel " << ch;
+        }
+    }
+    ASSERT_EQ(loudness.size(), 4u);
+    const auto [quiet, loud] = std::minmax_element(loudness.begin(), loudness.end());
+    EXPECT_LT(*loud - *quiet, 1.5);
+    EXPECT_NEAR(*loud, -20.0, 1.5);
+}
+
+TEST_F(DataSetTest, InterfaceSoundsAreShortSoftAndEndInSilence) {
+    for (const char* name : {"Mouse Click", "Mouse Over", "Mouse Unexcept"}) {
+        const auto pcm =
+            synth::DecodeWav(ReadFile(First(std::string("Data/Sound/Other/") + name + ".wav")));
+        ASSERT_TRUE(pcm) << name;
+        EXPECT_EQ(pcm->channels, 1) << name;
+        EXPECT_EQ(pcm->sampleRate, 22050u) << name;
+        const double seconds = double(pcm->Frames()) / pcm->sampleRate;
+        EXPECT_GT(seconds, 0.03) << name;
+        EXPECT_LT(seconds, 0.5) << name;
+        const Levels l = Measure(*pcm);
+        EXPECT_LT(Db(l.peak), -6.0) << name;
+        EXPECT_GT(Db(l.peak), -18.0) << name;
+        EXPECT_LE(std::abs(pcm->samples.front()), 200) << name; // no click at the start
+        EXPECT_LE(std::abs(pcm->samples.back()), 2) << name;    // nor at the end
+    }
+}
+
+} // namespace
+} // namespace datagen

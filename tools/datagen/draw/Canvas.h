@@ -1,0 +1,87 @@
+// Vector drawing into an Image with Cairo, in the art direction's terms: shapes filled with flat
+// colour or gradients, lit from the upper left (light, base, shade), with ink-blue outlines and
+// soft glows. Paths are built with the shape calls and used by the next Fill or Stroke.
+#pragma once
+
+#include "tools/datagen/draw/Image.h"
+#include "tools/datagen/draw/Palette.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace datagen::draw {
+
+class FontFace;
+
+struct Stop {
+    double at; // 0 .. 1 along the gradient
+    Rgb colour;
+    double alpha = 1.0;
+};
+
+// What a fill or stroke paints with.
+struct Paint {
+    enum class Kind { Solid, Linear, Radial } kind = Kind::Solid;
+    Rgb colour;
+    double alpha = 1.0;
+    double x0 = 0, y0 = 0, r0 = 0, x1 = 0, y1 = 0, r1 = 0;
+    std::vector<Stop> stops;
+
+    static Paint Solid(Rgb c, double alpha = 1.0);
+    static Paint Linear(double x0, double y0, double x1, double y1, std::vector<Stop> stops);
+    static Paint Radial(double cx, double cy, double r0, double r1, std::vector<Stop> stops);
+};
+
+class Canvas {
+public:
+    explicit Canvas(Image& image); // draws into the image, which must outlive the canvas
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Anti-aliased edges (the default) or hard pixel edges (GUI frames, pixel-exact pieces).
+    void SetAntialias(bool bOn);
+    void Clear(); // everything transparent
+
+    // Paths (each call adds to the current path).
+    void Rect(double x, double y, double w, double h);
+    void RoundedRect(double x, double y, double w, double h, double radius);
+    void Ellipse(double cx, double cy, double rx, double ry);
+    void Polygon(const std::vector<std::pair<double, double>>& points);
+    void NewPath();
+
+    // Fill or stroke the current path; bKeep leaves it for another fill or stroke.
+    void Fill(const Paint& paint, bool bKeep = false);
+    void Stroke(const Paint& paint, double width, bool bKeep = false);
+
+    // The art direction's lighting: fills the current path with a gradient from `base` lit
+    // (upper left) to `base` shaded (lower right) across the box, then outlines it.
+    void FillLit(Rgb base, double x, double y, double w, double h, double outlineWidth = 1.0);
+    // A soft round glow: colour at the centre fading to nothing at the radius.
+    void Glow(double cx, double cy, double radius, Rgb colour, double alpha = 1.0);
+
+    // Single-byte text in a face at a pixel size (which it sets on the face), the baseline
+    // starting at (x, y).
+    void Text(FontFace& face, double pixelSize, double x, double y, std::string_view text,
+              const Paint& paint);
+
+    // Transformations for the next drawing; Save/Restore bracket them.
+    void Save();
+    void Restore();
+    void Translate(double x, double y);
+    void Rotate(double radians);
+    void Scale(double sx, double sy);
+
+    cairo_t* Raw() { return m_Cr; } // for what the helpers above do not cover
+
+private:
+    Image& m_Image;
+    cairo_surface_t* m_Surface;
+    cairo_t* m_Cr;
+};
+
+} // namespace datagen::draw
