@@ -1,5 +1,6 @@
 #include "tools/datagen/draw/Canvas.h"
 #include "tools/datagen/draw/Glyphs.h"
+#include "tools/datagen/draw/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,22 @@ TEST(Canvas, GlowsFadeOutwardAndTextDrawsInk) {
     int ink = 0;
     for (std::uint8_t a : text.Alpha()) ink += a > 128;
     EXPECT_GT(ink, 40);
+}
+
+TEST(Canvas, HandsPicturesToTheWritersOpaqueOrWithAlpha) {
+    Image img(3, 1);
+    img.Set(0, 0, {255, 0, 0, 255});
+    img.Set(1, 0, {1, 1, 1, 128}); // faint, near-black ink
+    const writers::RgbaImage opaque = Opaque(img);
+    EXPECT_EQ(opaque.At(0, 0).r, 255);
+    EXPECT_EQ(opaque.At(1, 0).r, 8); // kept off the key
+    EXPECT_EQ(opaque.At(2, 0).r, 0); // the key shows through the hole
+    EXPECT_EQ(opaque.At(2, 0).a, 255);
+    const writers::RgbaImage alpha = WithAlpha(img);
+    EXPECT_EQ(alpha.At(1, 0).a, 128);
+    EXPECT_EQ(alpha.At(1, 0).g, 4);
+    EXPECT_EQ(alpha.At(2, 0).a, 0);
+    EXPECT_EQ(Opaque(img, palette::Panel).At(2, 0).b, palette::Panel.b);
 }
 
 } // namespace
