@@ -1,14 +1,73 @@
 #include "engine/app/GameApp.h"
 
 #include "engine/app/GameRun.h"
+#include "platform/ScanCodes.h"
+
+#include <new>
+
+namespace {
+
+const char* const kMusicFiles[] = {
+    "Data\\Music\\Main Menu.wav",
+    "Data\\Music\\Stage Description.wav",
+    "Data\\Music\\Mission Complete.wav",
+    "Data\\Music\\Opening.wav",
+};
+const char* const kUISoundFiles[kUISoundCount] = {
+    "Data\\Sound\\Other\\Mouse Click.wav",
+    "Data\\Sound\\Other\\Mouse Over.wav",
+    "Data\\Sound\\Other\\Mouse Unexcept.wav",
+};
+
+// The second control set: the second pad, and W/S/A/D as the primary direction keys.
+void SetUpSecondPlayerControls(ControlSet& set) {
+    set.SetDefaults();
+    for (int i = ControlSet::BIND_UP; i <= ControlSet::BIND_RIGHT2; ++i)
+        set.m_Bindings[i].m_nJoystick = 1;
+    set.m_Bindings[ControlSet::BIND_UP].m_nKey = plat::DIK_W;
+    set.m_Bindings[ControlSet::BIND_DOWN].m_nKey = plat::DIK_S;
+    set.m_Bindings[ControlSet::BIND_LEFT].m_nKey = plat::DIK_A;
+    set.m_Bindings[ControlSet::BIND_RIGHT].m_nKey = plat::DIK_D;
+}
+
+} // namespace
 
 GameApp::GameApp() = default;
 
 GameApp::~GameApp() = default;
 
+std::unique_ptr<GameRun> GameApp::MakeGameRun() {
+    return std::unique_ptr<GameRun>(new (std::nothrow) GameRun);
+}
+
+GameRun* GameApp::GetGameRun() const {
+    return static_cast<GameRun*>(m_pFramework.get());
+}
+
 int GameApp::Init() {
-    if (!m_pFramework) m_pFramework = std::make_unique<GameRun>();
+    if (!m_pFramework) {
+        std::unique_ptr<GameRun> run = MakeGameRun();
+        if (!run) return 0; // start-up logs "Failed to create share data"
+        m_pFramework = std::move(run);
+    }
     return Application::Init();
+}
+
+int GameApp::InitInputAndSound(int) {
+    GameRun* run = GetGameRun();
+    if (!run) return 1;
+    run->m_pInputManager = std::make_unique<InputManager>();
+    InputManager* devices = run->m_pInputManager.get();
+    devices->Create();
+    devices->CreateKeyboard(0);
+    devices->CreateJoysticks();
+    run->m_ControlSet[0].Attach(devices);
+    run->m_ControlSet[1].Attach(devices);
+    for (int i = 0; i < static_cast<int>(std::size(kMusicFiles)); ++i)
+        run->m_Music[i].Load(kMusicFiles[i]);
+    for (int i = 0; i < kUISoundCount; ++i) run->m_UISound[i].Load(kUISoundFiles[i]);
+    SetUpSecondPlayerControls(run->m_ControlSet[1]);
+    return 1;
 }
 
 std::unique_ptr<Application> CreateApp() {

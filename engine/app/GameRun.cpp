@@ -24,6 +24,11 @@ GameRun::GameRun() {
 GameRun::~GameRun() {
     SaveLastPlayer();
     m_PlayerName.Empty();
+    if (m_pInputManager) {
+        m_pInputManager->Release();
+        m_pInputManager.reset();
+    }
+    for (ControlSet& set : m_ControlSet) set.Attach(nullptr);
 }
 
 String GameRun::GetProfileFolder() const {

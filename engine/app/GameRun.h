@@ -6,17 +6,34 @@
 
 #include "engine/app/Framework.h"
 #include "engine/app/PlayerData.h"
+#include "engine/audio/Sound.h"
 #include "engine/core/String.h"
+#include "engine/input/ControlSet.h"
+#include "engine/input/InputManager.h"
+
+#include <memory>
 
 // Play modes.
 constexpr int GPLAY_MISSION = 1;
 constexpr int GPLAY_SURVIVAL = 2;
 
+// The interface sounds and the pieces of music every scene shares.
+enum UISoundIndex { UISOUND_CLICK, UISOUND_MOUSE_OVER, UISOUND_REFUSED, kUISoundCount };
+enum MusicIndex {
+    MUSIC_MAIN_MENU,
+    MUSIC_STAGE_DESCRIPTION,
+    MUSIC_MISSION_COMPLETE,
+    MUSIC_OPENING,
+    MUSIC_UNUSED, // never loaded: the scenes that play it stay silent
+    kMusicCount
+};
+
 class GameRun : public Framework {
 public:
     // Reads the last player's name.
     GameRun();
-    // Writes the last player's name.
+    // Writes the last player's name, lets go of the input devices, then destroys the sounds
+    // (music first), the key bindings, the name and the framework with its scenes.
     ~GameRun() override;
 
     // "profile\<player name>", or "" when no player is set.
@@ -44,4 +61,12 @@ public:
     PlayerData m_PlayerData;      // the current player's progress
     int m_bHelpBeforePlay = 0;    // the mission map shows the help scene first
     int m_bSurvivalAfterHelp = 0; // the help scene starts a survival game
+
+    // Keyboard and controllers as the play scene polls them; made at start-up.
+    std::unique_ptr<InputManager> m_pInputManager;
+    // [0] steers the player; [1] (second pad, W/S/A/D) is set up and nothing reads it.
+    ControlSet m_ControlSet[2];
+    // Declared after the bindings so that they are destroyed first: music, then these.
+    Sound m_UISound[kUISoundCount];
+    Sound m_Music[kMusicCount];
 };
