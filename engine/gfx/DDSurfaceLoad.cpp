@@ -1,10 +1,10 @@
 // The two loaders of DDSurface: decoded pictures (TGA, JPEG, GIF) and BMP files.
 #include "engine/core/Log.h"
+#include "engine/core/MessageBox.h"
 #include "engine/gfx/BmpDecoder.h"
 #include "engine/gfx/DDSurface.h"
 #include "engine/gfx/ImageDecoder.h"
 #include "engine/gfx/ImageFile.h"
-#include "platform/Platform.h"
 
 int DDSurface::LoadFromImage(const String& path) {
     ImageDecoder decoder;
@@ -42,9 +42,7 @@ int DDSurface::LoadFromBmp(const String& path) {
         // A picture that cannot be made fails like a missing file: no size without pixels.
         ReleaseSurface();
         WriteLog(String("Error : Create Bitmap failed at Surface::LoadFromBmp(") + path + ")");
-        if (plat::IsInstalled())
-            plat::Current().ShowMessageBox("Some File are Missing", "Error", plat::BoxIcon::None,
-                                           false);
+        ShowMessageBox("Some File are Missing", "Error"); // the system's default title
         return 0;
     }
     m_Pixels = std::move(bmp.pixels);
