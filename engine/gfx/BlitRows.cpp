@@ -107,6 +107,7 @@ inline __m128i Scale(__m128i v, __m128i k) {
 }
 
 struct BlendVec {
+    static constexpr bool kCopiesAt63 = true;
     // Lanes with a == 63 copy the source; the caller masks out the skipped lanes.
     static __m128i Apply(__m128i s, __m128i d, __m128i a) {
         const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(64), a);
@@ -120,6 +121,7 @@ struct BlendVec {
     }
 };
 struct AddVec {
+    static constexpr bool kCopiesAt63 = false;
     static __m128i Apply(__m128i s, __m128i d, __m128i a) {
         const Fields fs = Split(s);
         const Fields fd = Split(d);
@@ -149,15 +151,31 @@ void AlphaRowT(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const Al
     const __m128i zero = _mm_setzero_si128();
     const __m128i above = _mm_set1_epi16(63);
     const __m128i none = keyed ? _mm_set1_epi16(-1) : zero; // all ones: compare with the key
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m128i sv = Load8<Mirror>(s, i);
-        const __m128i av = Levels8<Kind, Mirror>(p, i, level, factor);
+    // Eight pixels from `at`; lanes set in `done` are left as they are.
+    auto step = [&](int at, __m128i done) {
+        const __m128i sv = Load8<Mirror>(s, at);
+        const __m128i av = Levels8<Kind, Mirror>(p, at, level, factor);
         __m128i skip = _mm_or_si128(_mm_cmpeq_epi16(av, zero), _mm_cmpgt_epi16(av, above));
         skip = _mm_or_si128(skip, _mm_and_si128(none, _mm_cmpeq_epi16(sv, keyv)));
-        if (_mm_movemask_epi8(skip) == 0xFFFF) continue;
-        const __m128i dv = Load8Dst(d, i);
-        Store8(d, i, Select(skip, dv, Vec::Apply(sv, dv, av)));
+        skip = _mm_or_si128(skip, done);
+        const int skipped = _mm_movemask_epi8(skip);
+        if (skipped == 0xFFFF) return;
+        if (Vec::kCopiesAt63 && skipped == 0 &&
+            _mm_movemask_epi8(_mm_cmpeq_epi16(av, above)) == 0xFFFF) {
+            Store8(d, at, sv); // all opaque: the blend would give the source
+            return;
+        }
+        const __m128i dv = Load8Dst(d, at);
+        Store8(d, at, Select(skip, dv, Vec::Apply(sv, dv, av)));
+    };
+    int i = 0;
+    for (; i + 8 <= n; i += 8) step(i, zero);
+    if (i < n && n >= 8) {
+        // The last eight pixels, overlapping some already drawn: those lanes are kept.
+        const int overlap = i - (n - 8);
+        step(n - 8, _mm_cmplt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7),
+                                    _mm_set1_epi16(static_cast<short>(overlap))));
+        return;
     }
     ScalarAlphaRow<Rule, Kind, Mirror>(d, s, p, i, n, a, keyed, key);
 }

@@ -2,8 +2,11 @@
 // choice of path, and the walk over rows and runs that hands each segment to BlitRows.
 #include "engine/gfx/BlitClip.h"
 #include "engine/gfx/BlitRows.h"
+#include "engine/gfx/CopyPixels.h"
 #include "engine/gfx/DDSurface.h"
 #include "engine/gfx/PixelOps.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -66,6 +69,40 @@ void RunSegment(const Job& job, uint16_t* d, const uint16_t* s, const uint8_t* p
     }
 }
 
+// The keyed copy over runs of non-key pixels: each run is a plain copy.
+template <bool Mirror>
+void CopyKeyRuns(uint16_t* dstPx, int W, int SW, const BlitRect& r, const gfx::SpanList& spans) {
+    const int sx = static_cast<int>(r.sx);
+    const int end = sx + static_cast<int>(r.w);
+    const uint16_t* packed = spans.Packed();
+    // Indexed by source column: column c lands at c (plain) or at end - 1 - c (mirrored).
+    uint16_t* dRow = dstPx + r.dy * W + r.dx + (Mirror ? end - 1 : -sx);
+    auto copy = [&](int a, int b, const uint16_t* first) {
+        if constexpr (Mirror)
+            gfx::CopyPixelsReversed(dRow + 1 - b, first + (b - a - 1), b - a);
+        else
+            gfx::CopyPixels(dRow + a, first, b - a);
+    };
+    const bool wholeRows = sx == 0 && end == SW; // no run needs cutting
+    const uint32_t* rowStart = spans.RowStarts() + r.sy;
+    const gfx::SpanList::Span* runs = spans.Runs();
+    for (int j = 0; j < static_cast<int>(r.h); ++j, dRow += W) {
+        const gfx::SpanList::Span* first = runs + rowStart[j];
+        const gfx::SpanList::Span* last = runs + rowStart[j + 1];
+        if (wholeRows) {
+            for (const gfx::SpanList::Span* span = first; span != last; ++span)
+                copy(span->begin, span->end, packed + span->packed);
+            continue;
+        }
+        for (const gfx::SpanList::Span& span : std::span(first, last)) {
+            if (span.begin >= end) break;
+            const int a = std::max<int>(span.begin, sx);
+            const int b = std::min<int>(span.end, end);
+            if (a < b) copy(a, b, packed + span.packed + (a - span.begin));
+        }
+    }
+}
+
 // Draws the clipped rectangle r of src onto dst.
 void Run(DDSurface& dst, const DDSurface& src, const BlitRect& r, const Job& job) {
     const gfx::SpanList* spans = SpansFor(src, job);
@@ -76,6 +113,17 @@ void Run(DDSurface& dst, const DDSurface& src, const BlitRect& r, const Job& job
     const uint16_t* srcPx = src.GetPixels();
     const uint8_t* srcPlane = src.GetAlphaPlane();
     uint16_t* dstPx = dst.GetPixels();
+    // Inside a run of non-key pixels a keyed copy is a plain copy: the hottest case of all, done
+    // with no further dispatch.
+    if (spans && job.op == RowOp::KeyedCopy && &src != &dst) {
+        if (job.mirror)
+            CopyKeyRuns<true>(dstPx, W, SW, r, *spans);
+        else
+            CopyKeyRuns<false>(dstPx, W, SW, r, *spans);
+        return;
+    }
+    Job inRun = job;
+    if (job.op == RowOp::KeyedCopy) inRun.op = RowOp::Copy;
     for (int j = 0; j < static_cast<int>(r.h); ++j) {
         const int sy = static_cast<int>(r.sy) + j;
         const uint16_t* sRow = srcPx + static_cast<ptrdiff_t>(sy) * SW;
@@ -93,7 +141,7 @@ void Run(DDSurface& dst, const DDSurface& src, const BlitRect& r, const Job& job
             if (a >= b) continue;
             const int first = job.mirror ? b - 1 : a;
             uint16_t* d = dRow + (job.mirror ? sx + w - b : a - sx);
-            RunSegment(job, d, sRow + first, pRow ? pRow + first : nullptr, b - a);
+            RunSegment(inRun, d, sRow + first, pRow ? pRow + first : nullptr, b - a);
         }
     }
 }

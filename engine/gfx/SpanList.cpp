@@ -13,6 +13,7 @@ void SpanList::Build(const uint16_t* pixels, const uint8_t* plane, int w, int h,
     m_Key = key;
     m_RowStart.assign(static_cast<size_t>(h) + 1, 0);
     m_Spans.clear();
+    m_Packed.clear();
     uint64_t covered = 0;
     for (int y = 0; y < h; ++y) {
         const size_t row = static_cast<size_t>(y) * static_cast<size_t>(w);
@@ -26,7 +27,10 @@ void SpanList::Build(const uint16_t* pixels, const uint8_t* plane, int w, int h,
             if (x >= w) break;
             const int begin = x;
             while (x < w && drawn(x)) ++x;
-            m_Spans.push_back({static_cast<uint16_t>(begin), static_cast<uint16_t>(x)});
+            m_Spans.push_back({static_cast<uint16_t>(begin), static_cast<uint16_t>(x),
+                               static_cast<uint32_t>(m_Packed.size())});
+            if (kind == SpanKind::Key)
+                m_Packed.insert(m_Packed.end(), pixels + row + begin, pixels + row + x);
             covered += static_cast<uint64_t>(x - begin);
         }
         m_RowStart[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(m_Spans.size());

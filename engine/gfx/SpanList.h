@@ -18,8 +18,9 @@ enum class SpanKind {
 class SpanList {
 public:
     struct Span {
-        uint16_t begin; // first column of the run
-        uint16_t end;   // first column after it
+        uint16_t begin;  // first column of the run
+        uint16_t end;    // first column after it
+        uint32_t packed; // Key runs: where the run's pixels start in Packed()
     };
 
     // Builds the runs of the picture (w x h pixels, row-major, pitch w); plane is needed for
@@ -33,6 +34,13 @@ public:
     }
     // False when the runs are so short that walking them costs more than the plain loop.
     bool IsWorthwhile() const { return m_bWorthwhile; }
+    // Key runs keep a copy of their pixels, run after run: a keyed copy then reads only the
+    // pixels it draws, from consecutive memory.
+    const uint16_t* Packed() const { return m_Packed.data(); }
+    // Raw access for the hottest loop: the runs of row y are Runs()[RowStarts()[y]] up to
+    // Runs()[RowStarts()[y + 1]].
+    const uint32_t* RowStarts() const { return m_RowStart.data(); }
+    const Span* Runs() const { return m_Spans.data(); }
     std::span<const Span> Row(int y) const {
         return {m_Spans.data() + m_RowStart[static_cast<size_t>(y)],
                 m_Spans.data() + m_RowStart[static_cast<size_t>(y) + 1]};
@@ -41,6 +49,7 @@ public:
 private:
     std::vector<uint32_t> m_RowStart; // h + 1 entries into m_Spans
     std::vector<Span> m_Spans;
+    std::vector<uint16_t> m_Packed;
     SpanKind m_Kind = SpanKind::Key;
     uint16_t m_Key = 0;
     bool m_bValid = false;
