@@ -5,6 +5,9 @@
 #include "tools/datagen/core/Module.h"
 #include "tools/datagen/synth/Wav.h"
 
+#include "engine/audio/Sound.h"
+#include "engine/audio/SoundDevice.h"
+#include "tests/support/Headless.h"
 #include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +170,27 @@ TEST_F(DataSetTest, InterfaceSoundsAreShortSoftAndEndInSilence) {
         EXPECT_LE(std::abs(pcm->samples.front()), 200) << name; // no click at the start
         EXPECT_LE(std::abs(pcm->samples.back()), 2) << name;    // nor at the end
     }
+}
+
+TEST_F(DataSetTest, TheGameLoadsEverySoundUnderTheNameItAsksFor) {
+    test::InstallHeadless();
+    // The game opens its files from its folder, the working folder.
+    struct Within {
+        fs::path previous = fs::current_path();
+        explicit Within(const fs::path& p) { fs::current_path(p); }
+        ~Within() { fs::current_path(previous); }
+    } within(s_Folder);
+    for (FileKind kind : {FileKind::Sound, FileKind::Music})
+        for (const DeclaredFile& f : s_Manifest->FilesOfKind(kind)) {
+            Sound sound;
+            ASSERT_EQ(sound.Load(f.path.c_str()), 1) << f.path;
+            std::string disk = f.path;
+            std::replace(disk.begin(), disk.end(), '\\', '/');
+            const auto pcm = synth::DecodeWav(ReadFile(disk));
+            ASSERT_TRUE(pcm) << f.path;
+            EXPECT_NEAR(sound.m_pClip->LengthMs(), 1000.0 * pcm->Frames() / pcm->sampleRate, 1.0)
+                << f.path;
+        }
 }
 
 } // namespace
