@@ -1,11 +1,15 @@
 #include "engine/app/GameApp.h"
 
 #include "engine/app/GameRun.h"
+#include "engine/core/Log.h"
+#include "engine/io/FileReader.h"
 #include "platform/ScanCodes.h"
 
 #include <new>
 
 namespace {
+
+constexpr int kPreload = 1 << 20;
 
 const char* const kMusicFiles[] = {
     "Data\\Music\\Main Menu.wav",
@@ -50,6 +54,12 @@ int GameApp::Init() {
         if (!run) return 0; // start-up logs "Failed to create share data"
         m_pFramework = std::move(run);
     }
+    FileReader font("Font2.qvf", kPreload);
+    if (font.IsOpen())
+        GetGameRun()->m_Font.LoadFromStream(font);
+    else
+        WriteLog("NotReady");
+    font.Close();
     return Application::Init();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/app/PlayerData.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/String.h"
+#include "engine/gfx/Font.h"
 #include "engine/input/ControlSet.h"
 #include "engine/input/InputManager.h"
 
@@ -51,6 +52,8 @@ public:
     int LoadPlayerDataFromFile(PlayerData& data);
     int SavePlayerData() { return SavePlayerDataToFile(m_PlayerData); }
     int LoadPlayerData() { return LoadPlayerDataFromFile(m_PlayerData); }
+
+    Font m_Font; // the game font from "Font2.qvf"; destroyed after every other member here
 
     int m_nResultScore = 0;   // score of the last finished game
     float m_fResultTime = 0;  // its play time in seconds (survival)

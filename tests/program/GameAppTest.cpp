@@ -8,6 +8,7 @@
 #include "tests/support/Headless.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/Wav.h"
+#include "tools/writers/FontWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,30 @@ TEST_F(GameAppStart, SceneTableSelectsTheLogoWithoutLoadingIt) {
     } else {
         EXPECT_EQ(run->GetCurrent(), nullptr); // not built yet: the first update ends the run
     }
+}
+
+TEST_F(GameAppStart, ReadsTheGameFontOrLogsThatItIsNotReady) {
+    fs::create_directory("Log");
+    {
+        GameApp app;
+        ASSERT_EQ(app.Init(), 1);
+        EXPECT_EQ(app.GetGameRun()->m_Font.GetH(0), 0);
+    }
+    EXPECT_NE(LogText().find("\tNotReady "), std::string::npos);
+
+    writers::FontSpec spec;
+    spec.name = "Font2";
+    spec.lineHeight = 14;
+    spec.glyphs['A'] = {3, 14, std::vector<uint8_t>(3 * 14, 1)};
+    const writers::Bytes bytes =
+        writers::WriteQvf(writers::PackFont(spec), writers::QvfForm::RunsInFile);
+    dir.Write("Font2.qvf", std::string(bytes.begin(), bytes.end()));
+    GameApp app;
+    ASSERT_EQ(app.Init(), 1);
+    const Font& font = app.GetGameRun()->m_Font;
+    EXPECT_EQ(font.GetH(0), 14);
+    EXPECT_EQ(font.GetW('A'), 3);
+    EXPECT_GT(font.GetImage().GetWidth(), 0);
 }
 
 class NoMemoryApp : public GameApp {
