@@ -32,6 +32,7 @@ bool DecodeBmp(const uint8_t* data, size_t size, Bmp565& out) {
     };
     for (int y = 0; y < height; ++y) {
         const int64_t row = rowSize * y; // the file's first row is the picture's last
+        if (int64_t{offBits} + row >= static_cast<int64_t>(size)) break; // the rest stays black
         uint16_t* dst = out.pixels.data() + static_cast<size_t>(height - 1 - y) * width;
         if (bpp == 16) {
             for (int x = 0; x < width; ++x)

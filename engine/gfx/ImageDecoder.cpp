@@ -58,6 +58,10 @@ bool ImageDecoder::DecodeTga(const std::vector<uint8_t>& bytes) {
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     size_t at = kHeader + static_cast<size_t>(idLength);
     if (at > bytes.size()) return false;
+    // What the file can hold at most, checked before anything is allocated: every pixel of a
+    // plain picture, and a packet byte for at most 128 pixels of a coded one.
+    const size_t left = bytes.size() - at;
+    if (type == 2 || type == 3 ? left < count * pixelBytes : left * 128 < count) return false;
     std::vector<uint8_t> out(count * pixelBytes);
     if (type == 2 || type == 3) {
         if (bytes.size() - at < out.size()) return false;
