@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace {
@@ -64,6 +65,8 @@ std::vector<BlitCase> Cases() {
         {"HalfAlphaSumIsLimited", Op::Blit, 1, 1, {kWhite}, {}, 1, 1, {kWhite}, 0, 0, 1, 1, 0, 0, 0, kNoKey, 1, 0.5f, {}, 1, {kWhite}},
         {"AlphaBelowOneLevelDrawsNothing", Op::Blit, 1, 1, {kWhite}, {}, 1, 1, {kGrey}, 0, 0, 1, 1, 0, 0, 0, kNoKey, 1, 0.01f, {}, 1, {kGrey}},
         {"AlphaAboveOneDrawsNothing", Op::Blit, 1, 1, {kWhite}, {}, 1, 1, {kGrey}, 0, 0, 1, 1, 0, 0, 0, kNoKey, 1, 1.5f, {}, 1, {kGrey}},
+        {"HugeAlphaDrawsNothing", Op::Blit, 1, 1, {kWhite}, {}, 1, 1, {kGrey}, 0, 0, 1, 1, 0, 0, 0, kNoKey, 1, 1e30f, {}, 1, {kGrey}},
+        {"NanAlphaDrawsNothing", Op::Additive, 1, 1, {kWhite}, {63}, 1, 1, {kGrey}, 0, 0, 1, 1, 0, 0, 0, kNoKey, 1, std::numeric_limits<float>::quiet_NaN(), {}, 1, {kGrey}},
         {"AlphaLevel63Copies", Op::Blit, 1, 1, {kWhite}, {}, 1, 1, {kGrey}, 0, 0, 1, 1, 0, 0, 0, kNoKey, 1, 0.99f, {}, 1, {kWhite}},
         {"Plane63Copies", Op::Blit, 1, 1, {kWhite}, {63}, 1, 1, {kGrey}, 0, 0, 1, 1, 0, 0, 0, kNoKey, 0, 1.0f, {}, 1, {kWhite}},
         {"Plane0LeavesTheDestination", Op::Blit, 1, 1, {kWhite}, {0}, 1, 1, {kGrey}, 0, 0, 1, 1, 0, 0, 0, kNoKey, 0, 1.0f, {}, 1, {kGrey}},
