@@ -5,7 +5,6 @@
 #include "tests/support/MemoryStream.h"
 #include "tools/writers/FontWriter.h"
 
-#include <cctype>
 #include <string>
 
 namespace fonttest {
@@ -24,14 +23,6 @@ inline void Load(Font& font, const writers::QvfFont& f,
 // A cell of width x height, every pixel a glyph pixel.
 inline writers::FontGlyph Solid(int width, int height) {
     return {width, height, std::vector<uint8_t>(size_t(width) * height, 1)};
-}
-
-// A test case's description as a test name.
-inline std::string CaseName(const char* what) {
-    std::string name;
-    for (const char* p = what; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
 }
 
 } // namespace fonttest

@@ -1,6 +1,7 @@
 #include "engine/gfx/Font.h"
 #include "engine/gfx/Gf2D.h"
 #include "tests/engine/gfx/FontFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {0x0A, kX + 17, kY + kLine}},
                    20},
         LayoutCase{"empty text", "", {}, 0}),
-    [](const auto& info) { return fonttest::CaseName(info.param.what); });
+    [](const auto& info) { return test::CaseName(info.param.what); });
 
 TEST(Font, HeightIsLinesTimesTheLineHeight) {
     Font font;

@@ -2,6 +2,7 @@
 #include "engine/gfx/Gf2D.h"
 #include "tests/engine/gfx/FontFixture.h"
 #include "tests/engine/gfx/GfxTestUtil.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/Headless.h"
 #include "tests/support/PackedBytes.h"
 #include "tests/support/ScratchDir.h"
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Empty runs and then the end of the file: painting stops, it never loops.
                     RunCase{"only empty runs, then the end", U32Run(0) + U32Run(0), "........"},
                     RunCase{"no runs at all", "", "........"}),
-    [](const auto& info) { return fonttest::CaseName(info.param.what); });
+    [](const auto& info) { return test::CaseName(info.param.what); });
 
 TEST(FontLoad, PictureSizesThatCannotBeMadeLeaveNoPicture) {
     struct Size {
