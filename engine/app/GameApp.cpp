@@ -77,6 +77,8 @@ int GameApp::InitInputAndSound(int) {
         run->m_Music[i].Load(kMusicFiles[i]);
     for (int i = 0; i < kUISoundCount; ++i) run->m_UISound[i].Load(kUISoundFiles[i]);
     SetUpSecondPlayerControls(run->m_ControlSet[1]);
+    run->m_SpriteCollection.SetImageCache(&run->m_ImageCache);
+    run->m_SpriteCollection.LoadFromFile("data\\demo.gan"); // a failure is logged there
     return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/ScratchDir.h"
 #include "tests/support/Wav.h"
 #include "tools/writers/FontWriter.h"
+#include "tools/writers/SpriteWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,24 @@ TEST_F(GameAppStart, SetsUpDevicesBindingsAndSounds) {
         EXPECT_EQ(second.m_Bindings[i].m_nJoystick, 1) << i;
     EXPECT_EQ(second.m_Bindings[ControlSet::BIND_SPARE].m_nJoystick, 0);
     EXPECT_EQ(first.m_Bindings[ControlSet::BIND_FIRE].m_nJoystick, 0);
+}
+
+TEST_F(GameAppStart, LoadsTheSharedSpriteCollection) {
+    writers::SprPicture picture;
+    picture.file = "Data\\demo.tga";
+    writers::SprSprite sprite;
+    sprite.name = "DEMO";
+    sprite.actions.push_back({"0", {writers::StillLayer(picture)}});
+    writers::GanCollection gan;
+    gan.sprites.push_back(sprite);
+    const writers::Bytes bytes = writers::WriteGan(gan);
+    dir.Write("Data/demo.gan", std::string(bytes.begin(), bytes.end()));
+    GameApp app;
+    ASSERT_EQ(app.Init(), 1);
+    app.InitInputAndSound(0);
+    const SpriteCollection& shared = app.GetGameRun()->m_SpriteCollection;
+    ASSERT_EQ(shared.GetSpriteCount(), 1);
+    EXPECT_NE(shared.FindSprite("demo"), nullptr);
 }
 
 TEST_F(GameAppStart, SceneTableSelectsTheLogoWithoutLoadingIt) {
