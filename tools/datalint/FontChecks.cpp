@@ -8,7 +8,9 @@
 #include "engine/io/StreamRead.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace datalint {
@@ -83,8 +85,10 @@ struct TrueColours {
     }
 };
 
+using Say = std::function<void(const std::string&)>;
+
 void CheckPixels(const FontUse& use, const Font& font, const std::vector<int>& drawn,
-                 const std::string& name, std::vector<std::string>& breaches) {
+                 const Say& say) {
     const Surface& image = font.GetImage();
     std::unique_ptr<TrueColours> truth;
     if (!use.picture.empty()) truth = std::make_unique<TrueColours>(use.picture);
@@ -114,15 +118,14 @@ void CheckPixels(const FontUse& use, const Font& font, const std::vector<int>& d
             }
     }
     if (!drawn.empty() && visible == 0)
-        breaches.push_back(name + ": no glyph has a visible pixel (glyphs drawn in black?)");
+        say("no glyph has a visible pixel (glyphs drawn in black?)");
     if (lostToKey > 0)
-        breaches.push_back(name + ": " + std::to_string(lostToKey) +
-                           " glyph pixels are black in 16 bits and never drawn (use at least "
-                           "(8, 4, 8))");
+        say(std::to_string(lostToKey) +
+            " glyph pixels are black in 16 bits and never drawn (use at least (8, 4, 8))");
     if (unfindable > 0)
-        breaches.push_back(name + ": " + std::to_string(unfindable) +
-                           " glyph pixels are neither white nor a colour set first: recolouring "
-                           "leaves them as they are");
+        say(std::to_string(unfindable) +
+            " glyph pixels are neither white nor a colour set first: recolouring leaves them as "
+            "they are");
 }
 
 } // namespace
@@ -146,58 +149,107 @@ const std::vector<FontUse>& GameFonts() {
     return fonts;
 }
 
-void CheckFont(const FontUse& use, std::vector<std::string>& breaches) {
-    const std::string name = use.picture.empty() ? use.file : use.file + " with " + use.picture;
-    Font font;
-    if (!font.LoadFromFile(use.file.c_str())) {
-        breaches.push_back(name + ": the font file does not resolve");
-        return;
-    }
-    if (use.picture.empty()) {
-        const StoredRuns runs = ReadStoredRuns(use.file);
-        if (!font.GetImage().HasSurface())
-            breaches.push_back(name + ": the file holds no glyph picture that can be made");
-        else if (runs.reached < runs.count)
-            breaches.push_back(name + ": the glyph picture's runs end after " +
-                               std::to_string(runs.reached) + " of " + std::to_string(runs.count) +
-                               " pixels");
-    } else if (!Resolves(use.picture)) {
-        breaches.push_back(name + ": the glyph picture does not resolve");
-    } else {
-        font.LoadImage(use.picture.c_str());
-        if (!font.GetImage().HasSurface())
-            breaches.push_back(name + ": the glyph picture does not load");
-        if (font.GetImage().HasAlphaPlane())
-            breaches.push_back(name + ": the glyph picture has a mask (an \"_A\" file beside it)");
-    }
+namespace {
 
-    if (font.GetH(0) == 0) breaches.push_back(name + ": the line height H[0] is 0");
+// The rules on the tables alone.
+void CheckTables(const Font& font, const Say& say) {
+    if (font.GetH(0) == 0) say("the line height H[0] is 0");
     for (int c : {kLineFeed, kCarriageReturn})
         if (font.GetX(c) || font.GetY(c) || font.GetW(c) || font.GetH(c))
-            breaches.push_back(name + ": code " + Hex(c) + " is not (0, 0, 0, 0)");
-    std::vector<int> negative, outside;
-    const Surface& image = font.GetImage();
+            say("code " + Hex(c) + " is not (0, 0, 0, 0)");
+    std::vector<int> negative;
     for (int c = 1; c < Font::kCodes; ++c)
         if (font.GetW(c) < 0 || font.GetH(c) < 0) negative.push_back(c);
+    if (!negative.empty()) say("negative glyph width or height: " + Codes(negative));
+}
+
+// The rules on the tables against the picture, and on the picture's pixels.
+void CheckPicture(const FontUse& use, const Font& font, const Say& say) {
+    const Surface& image = font.GetImage();
+    if (!image.HasSurface()) return;
+    std::vector<int> outside;
     const std::vector<int> drawn = DrawnCodes(font);
     for (int c : drawn)
         if (font.GetX(c) < 0 || font.GetY(c) < 0 ||
             int64_t{font.GetX(c)} + font.GetW(c) > image.GetWidth() ||
             int64_t{font.GetY(c)} + font.GetH(c) > image.GetHeight())
             outside.push_back(c);
-    if (!negative.empty())
-        breaches.push_back(name + ": negative glyph width or height: " + Codes(negative));
-    if (!outside.empty() && image.HasSurface())
-        breaches.push_back(name + ": glyph rectangles outside the " +
-                           std::to_string(image.GetWidth()) + " x " +
-                           std::to_string(image.GetHeight()) + " picture: " + Codes(outside));
-    if (image.HasSurface()) CheckPixels(use, font, drawn, name, breaches);
+    if (!outside.empty())
+        say("glyph rectangles outside the " + std::to_string(image.GetWidth()) + " x " +
+            std::to_string(image.GetHeight()) + " picture: " + Codes(outside));
+    CheckPixels(use, font, drawn, say);
 }
 
-int CheckGameFonts(std::vector<std::string>& breaches) {
-    const size_t before = breaches.size();
-    for (const FontUse& use : GameFonts()) CheckFont(use, breaches);
-    return static_cast<int>(breaches.size() - before);
+// The stored picture: made, and its runs reach its last pixel.
+void CheckStoredPicture(const std::string& file, const Font& font, const Say& say) {
+    const StoredRuns runs = ReadStoredRuns(file);
+    if (!font.GetImage().HasSurface())
+        say("the file holds no glyph picture that can be made");
+    else if (runs.reached < runs.count)
+        say("the glyph picture's runs end after " + std::to_string(runs.reached) + " of " +
+            std::to_string(runs.count) + " pixels");
+}
+
+// Upper case, '/' as '\\': two spellings of one game path compare equal.
+std::string PathKey(std::string path) {
+    for (char& c : path)
+        c = c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return path;
+}
+
+} // namespace
+
+void CheckFont(const FontUse& use, const FontReport& report) {
+    const std::string prefix = use.picture.empty() ? "" : "with " + use.picture + ": ";
+    const Say say = [&](const std::string& text) { report(use.file, prefix + text); };
+    Font font;
+    if (!font.LoadFromFile(use.file.c_str())) {
+        say("the font file does not resolve");
+        return;
+    }
+    if (use.picture.empty()) {
+        CheckStoredPicture(use.file, font, say);
+    } else if (!Resolves(use.picture)) {
+        say("the glyph picture does not resolve");
+    } else {
+        font.LoadImage(use.picture.c_str());
+        if (!font.GetImage().HasSurface()) say("the glyph picture does not load");
+        if (font.GetImage().HasAlphaPlane())
+            say("the glyph picture has a mask (an \"_A\" file beside it)");
+    }
+    CheckTables(font, say);
+    CheckPicture(use, font, say);
+}
+
+void CheckFontFile(const std::string& file, const FontReport& report) {
+    bool used = false;
+    for (const FontUse& use : GameFonts())
+        if (PathKey(use.file) == PathKey(file)) {
+            CheckFont(use, report);
+            used = true;
+        }
+    if (used) return;
+    // A font the game does not load by this name: its own tables, and its stored picture when
+    // it has one.
+    const Say say = [&](const std::string& text) { report(file, text); };
+    Font font;
+    if (!font.LoadFromFile(file.c_str())) {
+        say("the font file does not resolve");
+        return;
+    }
+    if (font.GetImage().HasSurface()) CheckStoredPicture(file, font, say);
+    CheckTables(font, say);
+    CheckPicture({file, "", {}}, font, say);
+}
+
+int CheckGameFonts(const FontReport& report) {
+    int n = 0;
+    for (const FontUse& use : GameFonts())
+        CheckFont(use, [&](const std::string& file, const std::string& text) {
+            ++n;
+            report(file, text);
+        });
+    return n;
 }
 
 } // namespace datalint

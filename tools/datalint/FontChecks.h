@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,11 @@ struct FontUse {
 // Every font the game loads, once per file and picture.
 const std::vector<FontUse>& GameFonts();
 
-// Appends one line per breach, naming the font:
+// Receives each breach: the font file's game path and what is wrong.
+using FontReport = std::function<void(const std::string& file, const std::string& text)>;
+
+// Loads the font as the game does and reports each breach (for a font with a separate picture
+// the text starts "with <picture>: "):
 //  - the file or its picture does not resolve or does not load, or the picture has a mask;
 //  - the stored picture is missing or its runs end before the picture is full;
 //  - the line height H[0] is 0;
@@ -34,8 +39,11 @@ const std::vector<FontUse>& GameFonts();
 //  - no visible pixel in any glyph, or glyph pixels that are black in the game's 16-bit pixels
 //    (the key, never drawn) while the picture's own colour is not black;
 //  - for a recoloured font, glyph pixels in a colour the recolouring cannot find.
-void CheckFont(const FontUse& use, std::vector<std::string>& breaches);
-// CheckFont on every font of GameFonts(); the number of breaches added.
-int CheckGameFonts(std::vector<std::string>& breaches);
+void CheckFont(const FontUse& use, const FontReport& report);
+// One ".qvf" of a game folder: CheckFont for every way the game loads it (the file named in
+// any spelling), or, for a file the game does not load, its tables and any stored picture.
+void CheckFontFile(const std::string& file, const FontReport& report);
+// CheckFont on every font of GameFonts(); the number of breaches reported.
+int CheckGameFonts(const FontReport& report);
 
 } // namespace datalint

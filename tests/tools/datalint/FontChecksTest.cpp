@@ -46,9 +46,15 @@ public:
     void PutGif(const std::string& path, const writers::RgbaImage& img) {
         Put(path, writers::WriteGif(writers::ToIndexed(img)));
     }
+    // Each breach as "<file>: <text>".
+    static datalint::FontReport Into(std::vector<std::string>& lines) {
+        return [&lines](const std::string& file, const std::string& text) {
+            lines.push_back(file + ": " + text);
+        };
+    }
     std::vector<std::string> Check(const datalint::FontUse& use) {
         std::vector<std::string> breaches;
-        datalint::CheckFont(use, breaches);
+        datalint::CheckFont(use, Into(breaches));
         return breaches;
     }
     test::ScratchDir dir;
@@ -70,8 +76,31 @@ TEST_F(FontChecks, TheGameFontsWrittenByTheWriterPass) {
             Put(picture, writers::WriteFontGif(f, {255, 255, 255, 255}));
     }
     std::vector<std::string> breaches;
-    EXPECT_EQ(datalint::CheckGameFonts(breaches), 0);
+    EXPECT_EQ(datalint::CheckGameFonts(Into(breaches)), 0);
     EXPECT_EQ(breaches, std::vector<std::string>{});
+}
+
+TEST_F(FontChecks, AFolderFileIsCheckedInEveryUseTheGameMakesOfIt) {
+    writers::QvfFont f = Sample();
+    f.h[0] = 0;
+    Put("GXT/Data/Mission_Text.qvf", writers::WriteQvf(f, QvfForm::SeparatePicture));
+    Put("GXT/Data/Mission_Text(70).gif", writers::WriteFontGif(f, {255, 255, 255, 255}));
+    std::vector<std::string> lines;
+    datalint::CheckFontFile("gxt\\data\\mission_text.qvf", Into(lines));
+    // Two uses: the picture and its outline, which is missing.
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "GXT\\Data\\Mission_Text.qvf: with GXT\\Data\\Mission_Text(70).gif: the "
+                         "line height H[0] is 0",
+                         "GXT\\Data\\Mission_Text.qvf: with GXT\\Data\\Mission_Text(70)_White.gif: "
+                         "the glyph picture does not resolve",
+                         "GXT\\Data\\Mission_Text.qvf: with GXT\\Data\\Mission_Text(70)_White.gif: "
+                         "the line height H[0] is 0"}));
+
+    // A font the game does not load: its tables only, no picture asked for.
+    Put("Data/Spare.qvf", writers::WriteQvf(f, QvfForm::SeparatePicture));
+    lines.clear();
+    datalint::CheckFontFile("Data\\Spare.qvf", Into(lines));
+    EXPECT_EQ(lines, std::vector<std::string>{"Data\\Spare.qvf: the line height H[0] is 0"});
 }
 
 struct Damage {
