@@ -113,7 +113,10 @@ const gfx::SpanList* DDSurface::GetSpans(gfx::SpanKind kind, uint16_t key) const
     gfx::SpanList& list = kind == gfx::SpanKind::Plane ? m_PlaneSpans : m_KeySpans;
     if (!list.Matches(kind, key)) {
         // A picture drawn once after a change (a composed page, a recoloured glyph sheet) is
-        // not worth a pass of its own: build only from the second draw on.
+        // not worth a pass of its own: build only from the second draw on. A picture drawn with
+        // changing keys would be scanned whole for every draw: after two changes of key it
+        // keeps to the plain loops until it is written again.
+        if (list.IsValid() && ++m_nKeyChanges > 2) return nullptr;
         if (++m_nSourceUses < 2) return nullptr;
         list.Build(m_Pixels.data(), m_bHasAlphaPlane ? m_AlphaPlane.data() : nullptr, m_nWidth,
                    m_nHeight, kind, key);
@@ -125,4 +128,5 @@ void DDSurface::Changed() {
     m_KeySpans.Invalidate();
     m_PlaneSpans.Invalidate();
     m_nSourceUses = 0;
+    m_nKeyChanges = 0;
 }

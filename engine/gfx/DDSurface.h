@@ -95,4 +95,5 @@ private:
     mutable gfx::SpanList m_KeySpans;
     mutable gfx::SpanList m_PlaneSpans;
     mutable int m_nSourceUses = 0; // span requests since the last change
+    mutable int m_nKeyChanges = 0; // requests for runs of another key since the last change
 };
