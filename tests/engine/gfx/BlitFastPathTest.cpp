@@ -61,7 +61,12 @@ TEST(BlitFastPath, MatchesThePlainReferenceOnRandomData) {
             std::uniform_int_distribution<int> sxd(-8, SW + 4), syd(-8, SH + 4);
             std::uniform_int_distribution<int> wd(0, SW + 12), hd(0, SH + 12);
             std::uniform_int_distribution<int> dxd(-SW - 4, W + 2), dyd(-SH - 4, H + 2);
-            const int sx = sxd(rng), sy = syd(rng), w = wd(rng), h = hd(rng);
+            int sx = sxd(rng), sy = syd(rng), w = wd(rng), h = hd(rng);
+            if (draw == 3) { // the whole picture, the most common draw
+                sx = sy = 0;
+                w = SW;
+                h = SH;
+            }
             const int dx = dxd(rng), dy = dyd(rng);
             const int keyFlag = coin(rng);
             const int alphaFlag = coin(rng);

@@ -343,8 +343,6 @@ TEST_F(ImageLoad, GifTransparentIndexIsBlack) {
 TEST_F(ImageLoad, DamagedGifsAreBounded) {
     const writers::IndexedImage img = Indexed(30, 30, 200, 10);
     const Bytes good = writers::WriteGif(img);
-    const size_t lzw = good.size() - 1 - 1; // before the trailer: the data's terminator
-    (void)lzw;
     const size_t minSizeAt = 6 + 7 + 256 * 3 + 10;
     ASSERT_EQ(good[minSizeAt], 8);
     Image24 got;
