@@ -13,6 +13,11 @@ LogClock& Clock() {
     return clock;
 }
 
+std::function<void(const String&)>& Sink() {
+    static std::function<void(const String&)> sink;
+    return sink;
+}
+
 String TwoDigits(int v) {
     return String(v, 10, 2);
 }
@@ -23,7 +28,15 @@ void SetLogClock(LogClock clock) {
     Clock() = std::move(clock);
 }
 
+void SetLogSink(std::function<void(const String& message)> sink) {
+    Sink() = std::move(sink);
+}
+
 void WriteLog(const String& message) {
+    if (Sink()) {
+        Sink()(message);
+        return;
+    }
     LocalDate date{};
     if (Clock().date)
         Clock().date(date);

@@ -18,3 +18,7 @@ struct LogClock {
 };
 // Replaces the log's clock (tests use a fixed one); empty members fall back to GetDate/GetTime.
 void SetLogClock(LogClock clock);
+
+// Sends every message to the sink instead of the file (tools that load game data report what
+// the loaders say without writing into the game folder's log); an empty sink restores the file.
+void SetLogSink(std::function<void(const String& message)> sink);

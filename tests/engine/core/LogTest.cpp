@@ -54,4 +54,20 @@ TEST(Log, TheFolderIsFoundInAnyCase) {
     EXPECT_EQ(dir.Read("log/2006_03_05.txt"), "\r\n09:05:03\tfound ");
 }
 
+TEST(Log, ASinkTakesTheMessagesInsteadOfTheFile) {
+    test::ScratchDir dir("logsink");
+    fs::create_directory(dir.Path() / "Log");
+    dir.Enter();
+    FixedClock clock;
+    std::string seen;
+    SetLogSink([&](const String& m) { seen += std::string(m.GetBuffer()) + ";"; });
+    WriteLog("one");
+    WriteLog("two");
+    SetLogSink({});
+    EXPECT_EQ(seen, "one;two;");
+    EXPECT_TRUE(fs::is_empty(dir.Path() / "Log"));
+    WriteLog("three");
+    EXPECT_EQ(dir.Read("Log/2006_03_05.txt"), "\r\n09:05:03\tthree ");
+}
+
 } // namespace
