@@ -1,5 +1,7 @@
 #include "engine/app/Framework.h"
 
+#include "engine/app/GuiHooks.h"
+
 Framework::Framework() {
     m_Input.Clear();
 }
@@ -14,6 +16,7 @@ Framework::~Framework() {
     m_Input.m_LButtonDown = {};
     m_Input.m_LButtonUp = {};
     m_Input.m_MouseMove = {};
+    RunGuiShutdown(); // the GUI's skin and its image cache
     m_ImageCache.Clear();
     // Scenes are deleted last, by the SceneManager destructor: surfaces are plain memory that
     // does not depend on the device or the caches, so scenes may still hold some.

@@ -1,6 +1,7 @@
 #include "engine/app/GameApp.h"
 
 #include "engine/app/GameRun.h"
+#include "engine/app/GuiHooks.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileReader.h"
 #include "platform/ScanCodes.h"
@@ -54,6 +55,7 @@ int GameApp::Init() {
         if (!run) return 0; // start-up logs "Failed to create share data"
         m_pFramework = std::move(run);
     }
+    RunGuiInit(); // the GUI's fonts, skin and image cache; its result is not examined
     FileReader font("Font2.qvf", kPreload);
     if (font.IsOpen())
         GetGameRun()->m_Font.LoadFromStream(font);

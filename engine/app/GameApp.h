@@ -12,7 +12,8 @@ public:
     GameApp();
     ~GameApp() override;
 
-    // Creates the shared game object (0 when it cannot be had), then the game font.
+    // Creates the shared game object (0 when it cannot be had), then sets up the GUI
+    // (GuiHooks.h) and the game font.
     int Init() override;
     // Builds one object per scene, registers each under its key and selects the first scene.
     // Defined by the program itself, the one place that knows every scene.
