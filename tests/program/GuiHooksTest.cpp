@@ -3,9 +3,12 @@
 #include "engine/app/GuiHooks.h"
 #include "engine/app/GameApp.h"
 #include "engine/app/GameRun.h"
+#include "engine/sprite/SpriteCollection.h"
+#include "gui/GuiSkin.h"
 
 #include "tests/support/Headless.h"
 #include "tests/support/ScratchDir.h"
+#include "tools/writers/SpriteWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,25 @@ TEST(GuiHooks, WithoutARegistrationNothingRuns) {
     SetGuiHooks({});
     EXPECT_EQ(RunGuiInit(), 1);
     EXPECT_EQ(RunGuiShutdown(), 1);
+    SetGuiHooks(saved);
+}
+
+TEST(GuiHooks, TheProgramsGuiIsSetUpAtInitAndEmptiedWithTheFramework) {
+    test::ScratchDir dir("guiskin");
+    dir.Enter();
+    test::InstallHeadless();
+    writers::GanCollection skin;
+    skin.sprites.push_back(writers::SprSprite{"DIALOG_001", {}});
+    const writers::Bytes gan = writers::WriteGan(skin);
+    dir.Write("gxt/data/gxt.gan", std::string(gan.begin(), gan.end())); // found in any case
+    const GuiHooks saved = GetGuiHooks();
+    SetGuiHooks({InitGui, ShutdownGui});
+    {
+        GameApp app;
+        ASSERT_EQ(app.Init(), 1);
+        EXPECT_NE(GetGuiSkin()->FindSprite("DIALOG_001"), nullptr);
+    }
+    EXPECT_EQ(GetGuiSkin()->GetSpriteCount(), 0);
     SetGuiHooks(saved);
 }
 

@@ -1,0 +1,196 @@
+#include "tests/gui/GuiFixture.h"
+
+#include "engine/app/WinMain.h"
+#include "platform/Messages.h"
+#include "tests/support/Headless.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace guitest {
+
+std::string KindName(int kind) {
+    switch (kind) {
+    case GUIEVENT_PRESS:
+        return "PRESS";
+    case GUIEVENT_RELEASE:
+        return "RELEASE";
+    case GUIEVENT_MOVE:
+        return "MOVE";
+    case GUIEVENT_ENTER:
+        return "ENTER";
+    case GUIEVENT_LEAVE:
+        return "LEAVE";
+    case GUIEVENT_DIALOG_PRESS:
+        return "DIALOG_PRESS";
+    case GUIEVENT_BUTTON_CLICK:
+        return "BUTTON_CLICK";
+    case GUIEVENT_EDIT_CHANGE:
+        return "EDIT_CHANGE";
+    case GUIEVENT_EDIT_ENTER:
+        return "EDIT_ENTER";
+    case GUIEVENT_CHECK_TOGGLE:
+        return "CHECK_TOGGLE";
+    case GUIEVENT_LIST_SELECT:
+        return "LIST_SELECT";
+    case GUIEVENT_SCROLL_UP:
+        return "SCROLL_UP";
+    case GUIEVENT_SCROLL_DOWN:
+        return "SCROLL_DOWN";
+    case GUIEVENT_SCROLL_MOVE:
+        return "SCROLL_MOVE";
+    default:
+        return "kind " + std::to_string(kind);
+    }
+}
+
+void PrintTo(const Event& e, std::ostream* os) {
+    char id[16];
+    std::snprintf(id, sizeof id, "0x%X", static_cast<unsigned>(e.id));
+    *os << "{" << id << " " << KindName(e.kind) << " " << e.a << "," << e.b << "}";
+}
+
+Events ControlEvents(const Events& events) {
+    Events out;
+    for (const Event& e : events)
+        if (e.id != 0) out.push_back(e);
+    return out;
+}
+
+GuiTestScene::GuiTestScene() {
+    m_Name = "SCENE_GUI_TEST";
+}
+
+int GuiTestScene::ProcessScene(float dt, int) {
+    Framework* owner = static_cast<Framework*>(GetOwner());
+    lastAccept = 0;
+    return WindowContainer::Process(dt, owner->m_Input, lastAccept, Vector2(0, 0));
+}
+
+int GuiTestScene::Render() {
+    Gf2D& gf = static_cast<Framework*>(GetOwner())->m_Gf2D;
+    gf.Clear(background);
+    return Draw(gf);
+}
+
+int GuiTestScene::OnEvent(int id, int event, intptr_t a, intptr_t b) {
+    const Event e{id, event, a, b};
+    events.push_back(e);
+    if (onEvent) onEvent(e);
+    return WindowContainer::OnEvent(id, event, a, b);
+}
+
+namespace {
+
+Msg Mouse(uint32_t kind, int x, int y) {
+    Msg m;
+    m.kind = kind;
+    m.x = x;
+    m.y = y;
+    return m;
+}
+
+class FixtureApp : public Application {
+public:
+    explicit FixtureApp(GuiTestScene*& scene) : m_rScene(scene) {}
+    int CreateScenes(int) override {
+        auto scene = std::make_unique<GuiTestScene>();
+        m_rScene = scene.get();
+        m_pFramework->AddScene(std::move(scene));
+        m_pFramework->ChangeScene("SCENE_GUI_TEST");
+        return 1;
+    }
+
+private:
+    GuiTestScene*& m_rScene;
+};
+
+} // namespace
+
+Msg Press(int x, int y) {
+    Msg m = Mouse(plat::WM_LBUTTONDOWN, x, y);
+    m.wParam = plat::MK_LBUTTON;
+    return m;
+}
+Msg Release(int x, int y) {
+    return Mouse(plat::WM_LBUTTONUP, x, y);
+}
+Msg Move(int x, int y) {
+    return Mouse(plat::WM_MOUSEMOVE, x, y);
+}
+Msg KeyDown(uint32_t vk) {
+    Msg m;
+    m.kind = plat::WM_KEYDOWN;
+    m.wParam = vk;
+    return m;
+}
+Msg KeyUp(uint32_t vk) {
+    Msg m;
+    m.kind = plat::WM_KEYUP;
+    m.wParam = vk;
+    return m;
+}
+Msg Char(int c) {
+    Msg m;
+    m.kind = plat::WM_CHAR;
+    m.wParam = static_cast<uint32_t>(c);
+    return m;
+}
+
+GuiHarness::GuiHarness() {
+    m_pSystem = &test::InstallHeadless();
+    plat::WindowSpec spec;
+    m_pSystem->OpenWindow(spec);
+    m_pApp = std::make_unique<FixtureApp>(m_pScene);
+    m_pPreviousApp = g_pApp;
+    g_pApp = m_pApp.get();
+    m_pApp->Init();
+    m_pApp->CreateGraphics(0);
+    m_pApp->CreateScenes(0);
+    m_pApp->Update(0, 0, 0); // enters the scene
+}
+
+GuiHarness::~GuiHarness() {
+    m_pApp->PostExit();
+    m_pApp->ReleaseGraphics(0);
+    m_pApp.reset();
+    g_pApp = m_pPreviousApp;
+}
+
+void GuiHarness::Push(const Msg& m) {
+    const bool mouse = m.kind == plat::WM_MOUSEMOVE || m.kind == plat::WM_LBUTTONDOWN ||
+                       m.kind == plat::WM_LBUTTONUP || m.kind == plat::WM_RBUTTONDOWN ||
+                       m.kind == plat::WM_RBUTTONUP;
+    if (mouse)
+        m_pSystem->PushMessage(
+            m.kind, m.wParam,
+            plat::MakeLParam(static_cast<uint32_t>(m.x), static_cast<uint32_t>(m.y)));
+    else
+        m_pSystem->PushMessage(m.kind, m.wParam, 0);
+}
+
+void GuiHarness::Push(std::initializer_list<Msg> ms) {
+    for (const Msg& m : ms) Push(m);
+}
+
+Events GuiHarness::RunFrame(const std::vector<Msg>& input, float dt) {
+    for (const Msg& m : input) Push(m);
+    plat::Message msg;
+    while (m_pSystem->TakeMessage(msg)) WndProc(msg);
+    m_pScene->events.clear();
+    m_pApp->Update(dt, 0, 0);
+    Events got = m_pScene->events;
+    m_pApp->Render(0);
+    return got;
+}
+
+void GuiHarness::RunScript(const Script& script, float dt, bool controlsOnly) {
+    for (size_t i = 0; i < script.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        const Events got = RunFrame(script[i].input, dt);
+        EXPECT_EQ(controlsOnly ? ControlEvents(got) : got, script[i].expected);
+    }
+}
+
+} // namespace guitest
