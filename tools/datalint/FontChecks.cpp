@@ -221,12 +221,6 @@ void CheckFont(const FontUse& use, const FontReport& report) {
     CheckPicture(use, font, say);
 }
 
-void CheckFont(const FontUse& use, std::vector<std::string>& breaches) {
-    CheckFont(use, [&](const std::string& file, const std::string& text) {
-        breaches.push_back(file + ": " + text);
-    });
-}
-
 void CheckFontFile(const std::string& file, const FontReport& report) {
     bool used = false;
     for (const FontUse& use : GameFonts())

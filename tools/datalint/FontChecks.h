@@ -40,8 +40,6 @@ using FontReport = std::function<void(const std::string& file, const std::string
 //    (the key, never drawn) while the picture's own colour is not black;
 //  - for a recoloured font, glyph pixels in a colour the recolouring cannot find.
 void CheckFont(const FontUse& use, const FontReport& report);
-// The same, each breach appended as "<file>: <text>".
-void CheckFont(const FontUse& use, std::vector<std::string>& breaches);
 // One ".qvf" of a game folder: CheckFont for every way the game loads it (the file named in
 // any spelling), or, for a file the game does not load, its tables and any stored picture.
 void CheckFontFile(const std::string& file, const FontReport& report);

@@ -54,7 +54,7 @@ public:
     }
     std::vector<std::string> Check(const datalint::FontUse& use) {
         std::vector<std::string> breaches;
-        datalint::CheckFont(use, breaches);
+        datalint::CheckFont(use, Into(breaches));
         return breaches;
     }
     test::ScratchDir dir;
