@@ -1,6 +1,7 @@
 #include "engine/app/PlayerData.h"
 
 #include "engine/io/Stream.h"
+#include "engine/io/StreamRead.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -49,13 +50,8 @@ int WritePlayerData(OutStream& out, const PlayerData& data) {
 
 int ReadPlayerData(InStream& in, PlayerData& data) {
     unsigned char bytes[kPlayerDataBytes] = {};
-    unsigned got = 0;
-    while (got < kPlayerDataBytes) {
-        const int n = in.Read(bytes + got, kPlayerDataBytes - got);
-        if (n <= 0) break;
-        got += static_cast<unsigned>(n);
-    }
-    if (got < kPlayerDataBytes) return 0; // a short record is treated as missing
+    if (ReadFully(in, bytes, kPlayerDataBytes) < kPlayerDataBytes)
+        return 0; // a short record is treated as missing
     PlayerData read;
     const unsigned char* p = bytes;
     read.m_nMission = GetInt(p);

@@ -1,6 +1,7 @@
 #include "engine/core/String.h"
 
 #include "engine/io/Stream.h"
+#include "engine/io/StreamRead.h"
 
 #include <cstdint>
 #include <cstring>
@@ -275,11 +276,8 @@ void WriteString(OutStream& out, const String& s) {
 }
 
 void ReadString(InStream& in, String& target) {
-    unsigned char len[4] = {0, 0, 0, 0};
-    if (in.Read(len, 4) != 4) return; // too short for a length: no string
-    const uint32_t n = static_cast<uint32_t>(len[0]) | static_cast<uint32_t>(len[1]) << 8 |
-                       static_cast<uint32_t>(len[2]) << 16 | static_cast<uint32_t>(len[3]) << 24;
-    if (n < 1) return;
+    uint32_t n = 0;
+    if (!ReadU32(in, n) || n < 1) return; // too short for a length, or empty: no string
     // The stored length is not trusted: read in bounded chunks and stop at the stream's end, so a
     // damaged length can neither overflow nor ask for gigabytes. Bytes the stream cannot deliver
     // count as zero, and a zero byte ends the text, as the C-string assignment always did.

@@ -11,8 +11,11 @@ namespace test {
 
 class MemoryIn : public InStream {
 public:
-    explicit MemoryIn(std::string bytes) : m_Bytes(std::move(bytes)) {}
+    // maxPerRead > 0 delivers at most that many bytes per call, as some streams do.
+    explicit MemoryIn(std::string bytes, unsigned maxPerRead = 0)
+        : m_Bytes(std::move(bytes)), m_nMaxPerRead(maxPerRead) {}
     int Read(void* dst, unsigned len) override {
+        if (m_nMaxPerRead > 0 && len > m_nMaxPerRead) len = m_nMaxPerRead;
         const size_t n = std::min<size_t>(len, m_Bytes.size() - m_Pos);
         std::memcpy(dst, m_Bytes.data() + m_Pos, n);
         m_Pos += n;
@@ -23,6 +26,7 @@ public:
 private:
     std::string m_Bytes;
     size_t m_Pos = 0;
+    unsigned m_nMaxPerRead = 0;
 };
 
 class MemoryOut : public OutStream {

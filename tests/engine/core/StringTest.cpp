@@ -139,6 +139,16 @@ TEST(String, WriteAndReadRoundTrip) {
     EXPECT_EQ(S(second), "kept"); // an empty stored string leaves the target as it was
 }
 
+TEST(String, ReadsFromStreamsThatDeliverAByteAtATime) {
+    test::MemoryIn in(std::string("\x05\0\0\0"
+                                  "Hello",
+                                  9),
+                      1);
+    String target;
+    ReadString(in, target);
+    EXPECT_EQ(S(target), "Hello");
+}
+
 TEST(String, ReadingDamagedLengthsIsBounded) {
     struct Case {
         std::string bytes;
