@@ -7,6 +7,9 @@
 #include <memory>
 
 bool DecodeJpeg(const uint8_t* data, size_t size, Image24& out) {
+    // Every JPEG starts with its start-of-image marker; anything else (a GIF tried here first)
+    // is turned away before the library would report it on the error stream.
+    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) return false;
     unsigned char* pixels = nullptr;
     int w = 0;
     int h = 0;
