@@ -10,7 +10,38 @@
 #endif
 
 namespace gfx {
+
+#if MAROVANE_AVX2_ROWS
+namespace avx2 {
+int AlphaRowSteps(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
+                  bool keyed, uint16_t key, bool mirror, bool additive);
+}
+#endif
+
 namespace {
+
+#if MAROVANE_AVX2_ROWS
+bool MachineHasAvx2() {
+    return __builtin_cpu_supports("avx2");
+}
+#else
+bool MachineHasAvx2() {
+    return false;
+}
+#endif
+
+bool g_bWideVectors = MachineHasAvx2();
+
+int WideSteps(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
+              bool keyed, uint16_t key, bool mirror, bool additive) {
+#if MAROVANE_AVX2_ROWS
+    return avx2::AlphaRowSteps(d, s, p, n, a, keyed, key, mirror, additive);
+#else
+    (void)d, (void)s, (void)p, (void)n, (void)a, (void)keyed, (void)key, (void)mirror;
+    (void)additive;
+    return 0;
+#endif
+}
 
 template <bool Mirror>
 inline uint16_t PxAt(const uint16_t* s, int i) {
@@ -144,7 +175,7 @@ inline __m128i Levels8(const uint8_t* p, int i, __m128i level, __m128i factor) {
 
 template <class Vec, class Rule, AlphaSource::Kind Kind, bool Mirror>
 void AlphaRowT(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
-               bool keyed, uint16_t key) {
+               bool keyed, uint16_t key, int start) {
     const __m128i level = _mm_set1_epi16(static_cast<short>(a.level));
     const __m128i factor = _mm_set1_epi16(static_cast<short>(a.factor));
     const __m128i keyv = _mm_set1_epi16(static_cast<short>(key));
@@ -168,7 +199,7 @@ void AlphaRowT(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const Al
         const __m128i dv = Load8Dst(d, at);
         Store8(d, at, Select(skip, dv, Vec::Apply(sv, dv, av)));
     };
-    int i = 0;
+    int i = start;
     for (; i + 8 <= n; i += 8) step(i, zero);
     if (i < n && n >= 8) {
         // The last eight pixels, overlapping some already drawn: those lanes are kept.
@@ -226,11 +257,15 @@ void TintT(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, uint16_t key
 #else
 template <class Vec, class Rule, AlphaSource::Kind Kind, bool Mirror>
 void AlphaRowT(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
-               bool keyed, uint16_t key) {
-    ScalarAlphaRow<Rule, Kind, Mirror>(d, s, p, 0, n, a, keyed, key);
+               bool keyed, uint16_t key, int start) {
+    ScalarAlphaRow<Rule, Kind, Mirror>(d, s, p, start, n, a, keyed, key);
 }
-struct BlendVec {};
-struct AddVec {};
+struct BlendVec {
+    static constexpr bool kCopiesAt63 = true;
+};
+struct AddVec {
+    static constexpr bool kCopiesAt63 = false;
+};
 template <bool Mirror>
 void KeyedCopyT(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
     for (int i = 0; i < n; ++i)
@@ -249,24 +284,33 @@ void TintT(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, uint16_t key
 template <class Vec, class Rule, bool Mirror>
 void AlphaRowKinds(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
                    bool keyed, uint16_t key) {
+    // The 16-bit vector product holds plane * factor only up to a factor of 256.
+    if (a.kind == AlphaSource::PlaneScaled && (a.factor < 0 || a.factor > 256)) {
+        ScalarAlphaRow<Rule, AlphaSource::PlaneScaled, Mirror>(d, s, p, 0, n, a, keyed, key);
+        return;
+    }
+    // The wide steps go as far as whole steps of sixteen reach; the rest is done here.
+    const int start =
+        g_bWideVectors ? WideSteps(d, s, p, n, a, keyed, key, Mirror, !Vec::kCopiesAt63) : 0;
     switch (a.kind) {
     case AlphaSource::Constant:
-        AlphaRowT<Vec, Rule, AlphaSource::Constant, Mirror>(d, s, p, n, a, keyed, key);
+        AlphaRowT<Vec, Rule, AlphaSource::Constant, Mirror>(d, s, p, n, a, keyed, key, start);
         break;
     case AlphaSource::Plane:
-        AlphaRowT<Vec, Rule, AlphaSource::Plane, Mirror>(d, s, p, n, a, keyed, key);
+        AlphaRowT<Vec, Rule, AlphaSource::Plane, Mirror>(d, s, p, n, a, keyed, key, start);
         break;
     case AlphaSource::PlaneScaled:
-        // The 16-bit vector product holds plane * factor only up to a factor of 256.
-        if (a.factor >= 0 && a.factor <= 256)
-            AlphaRowT<Vec, Rule, AlphaSource::PlaneScaled, Mirror>(d, s, p, n, a, keyed, key);
-        else
-            ScalarAlphaRow<Rule, AlphaSource::PlaneScaled, Mirror>(d, s, p, 0, n, a, keyed, key);
+        AlphaRowT<Vec, Rule, AlphaSource::PlaneScaled, Mirror>(d, s, p, n, a, keyed, key, start);
         break;
     }
 }
 
 } // namespace
+
+bool SetWideVectors(bool allowed) {
+    g_bWideVectors = allowed && MachineHasAvx2();
+    return g_bWideVectors;
+}
 
 void CopyRow(uint16_t* d, const uint16_t* s, int n, bool mirror) {
     if (!mirror) {

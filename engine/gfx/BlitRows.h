@@ -21,6 +21,11 @@ struct AlphaSource {
     int factor = 256;
 };
 
+// The alpha and additive loops take sixteen pixels per step where the machine has AVX2 (the
+// default when it does). Tests switch it off to check the eight-pixel steps too. Returns whether
+// the wide steps are now in use.
+bool SetWideVectors(bool allowed);
+
 void CopyRow(uint16_t* d, const uint16_t* s, int n, bool mirror);
 // Skips source pixels equal to key.
 void KeyedCopyRow(uint16_t* d, const uint16_t* s, int n, uint16_t key, bool mirror);

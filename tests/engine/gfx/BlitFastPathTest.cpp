@@ -1,5 +1,6 @@
 // The blitters' vector loops and skipped runs against the plain reference, on random pictures,
 // planes, keys, alphas and rectangles (many reaching outside both surfaces).
+#include "engine/gfx/BlitRows.h"
 #include "engine/gfx/DDSurface.h"
 #include "tests/engine/gfx/BlitReference.h"
 #include "tests/engine/gfx/GfxTestUtil.h"
@@ -39,7 +40,17 @@ void MakePicture(Picture& p, std::mt19937& rng, int w, int h, uint16_t key, bool
     p.reference.plane = alpha;
 }
 
-TEST(BlitFastPath, MatchesThePlainReferenceOnRandomData) {
+// Runs the comparison with the sixteen-pixel steps (where the machine has them) and without.
+class BlitFastPath : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        if (gfx::SetWideVectors(GetParam()) != GetParam())
+            GTEST_SKIP() << "this machine has no AVX2";
+    }
+    void TearDown() override { gfx::SetWideVectors(true); }
+};
+
+TEST_P(BlitFastPath, MatchesThePlainReferenceOnRandomData) {
     std::mt19937 rng(20240611);
     const Color keys[] = {Color(255, 0, 0), Color(0, 0, 0), Color(0, 255, 0)};
     const float alphas[] = {1.0f, 0.5f,   0.25f, 0.99f, 0.984375f, 0.01f,
@@ -121,5 +132,10 @@ TEST(BlitFastPath, MatchesThePlainReferenceOnRandomData) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, BlitFastPath, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& i) {
+                             return i.param ? "SixteenPixels" : "EightPixels";
+                         });
 
 } // namespace

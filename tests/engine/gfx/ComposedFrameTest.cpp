@@ -1,6 +1,7 @@
 // A whole frame composed headless and presented: its checksum is stored, so that any change to
 // what the blitters draw shows here. On a mismatch the frame is written as a BMP to look at.
 #include "tests/support/ComposedFrame.h"
+#include "engine/gfx/BlitRows.h"
 #include "tests/support/DumpBmp.h"
 #include "tests/support/Headless.h"
 
@@ -28,8 +29,12 @@ TEST(ComposedFrame, MatchesItsStoredChecksum) {
         ADD_FAILURE() << "frame checksum 0x" << std::hex << sum << ", written to " << path;
     }
     // Drawing it again onto the same picture gives the same frame: the cached runs that the
-    // second draw uses change nothing.
+    // second draw uses change nothing, and nor do the eight-pixel steps in place of sixteen.
     frame.Draw(gf);
+    EXPECT_EQ(test::FrameChecksum(gf.GetPixels(), 640, 480, 640), sum);
+    gfx::SetWideVectors(false);
+    frame.Draw(gf);
+    gfx::SetWideVectors(true);
     EXPECT_EQ(test::FrameChecksum(gf.GetPixels(), 640, 480, 640), sum);
 }
 
