@@ -164,6 +164,9 @@ void RunAlphaPaths(DDSurface& dst, const DDSurface& src, const BlitRect& r, bool
             job.alpha.kind = AlphaSource::PlaneScaled;
             job.alpha.factor = gfx::TruncToInt(factor * 256.0f);
             if (job.alpha.factor <= 0) return; // every level is 0 or below: nothing drawn
+            // Every plane value above 0 gives a level of 64 or more, which draws nothing; larger
+            // factors would overflow the level's product.
+            if (job.alpha.factor >= 64 * 256) return;
         }
     } else if (!alphaFlag || alpha == 1.0f) {
         job.op = job.keyed ? RowOp::KeyedCopy : RowOp::Copy;

@@ -55,18 +55,28 @@ int SpritePicture::ReadFromStream(RecordReader& in) {
     return 1;
 }
 
+namespace {
+
+// The pixels from lo to hi, edges included: a rectangle from a file may span more than an int
+// can count.
+int Span(int lo, int hi) {
+    return sprite::ClampEdge(int64_t{hi} - lo + 1);
+}
+
+} // namespace
+
 Surface* SpritePicture::GetSurface() const {
     return m_pImage ? m_pImage->GetSurface() : nullptr;
 }
 
 int SpritePicture::GetWidth() const {
-    if (m_pRect) return m_pRect->GetWidth();
+    if (m_pRect) return Span(m_pRect->left, m_pRect->right);
     const Surface* s = GetSurface();
     return s ? s->GetWidth() : 0;
 }
 
 int SpritePicture::GetHeight() const {
-    if (m_pRect) return m_pRect->GetHeight();
+    if (m_pRect) return Span(m_pRect->top, m_pRect->bottom);
     const Surface* s = GetSurface();
     return s ? s->GetHeight() : 0;
 }
@@ -77,8 +87,8 @@ void SpritePicture::Draw(Gf2D& gf, const Vector2& p, int alphaFlag, float alpha)
     const int x = sprite::RoundToPixel(p.x);
     const int y = sprite::RoundToPixel(p.y);
     if (m_pRect)
-        gf.DrawSurfaceRect(*s, m_pRect->left, m_pRect->top, m_pRect->GetWidth(),
-                           m_pRect->GetHeight(), x, y, m_bKeyFlag, m_KeyColor, alphaFlag, alpha);
+        gf.DrawSurfaceRect(*s, m_pRect->left, m_pRect->top, GetWidth(), GetHeight(), x, y,
+                           m_bKeyFlag, m_KeyColor, alphaFlag, alpha);
     else
         gf.DrawSurface(*s, x, y, m_bKeyFlag, m_KeyColor, alphaFlag, alpha);
 }

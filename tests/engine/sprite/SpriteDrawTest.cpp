@@ -121,6 +121,36 @@ TEST_F(SpriteDrawTest, BoundsAreTheUnionOfTheLayers) {
     EXPECT_EQ(r.bottom, 4);
 }
 
+// A damaged file's rectangle may span more than an int counts, and its offsets any float: sizes,
+// bounds and positions saturate instead of overflowing.
+TEST_F(SpriteDrawTest, ExtremeValuesStayInRange) {
+    writers::SprLayer l = writers::StillLayer(PicRect("W30.TGA", INT32_MIN, -5, INT32_MAX, 5));
+    writers::SetOffsets(l, {{3e38f, -3e38f}}, {0.0f}, false, false);
+    auto s = Read(OneAction({l}));
+    const SpritePicture* p = s->GetAction(0)->GetLayer(0)->GetPicture(0);
+    EXPECT_EQ(p->GetWidth(), INT32_MAX);
+    EXPECT_EQ(p->GetHeight(), 11);
+    Rect r;
+    ASSERT_EQ(s->GetAction(0)->GetBounds(r, 0.0f), 1);
+    EXPECT_EQ(r.left, INT32_MAX);
+    EXPECT_EQ(r.right, INT32_MAX);
+    EXPECT_EQ(r.top, INT32_MIN);
+    s->Render(gf, 0, Vector2(0, 0), 0.0f);
+    gf.GetGC()->m_bMirror = 1;
+    s->Render(gf, 0, Vector2(0, 0), 0.0f);
+    EXPECT_EQ(p->HitTest(Vector2(1e30f, 0), HITTEST_BOX), 0);
+    EXPECT_EQ(p->HitTest(Vector2(3, 5), HITTEST_PIXEL), 0) << "outside the image";
+
+    // An alpha key far above 1 on a picture with a plane draws nothing.
+    writers::SprLayer bright = writers::StillLayer(Pic("PLANE.TGA", 0));
+    writers::SetAlphas(bright, {1e30f}, {0.0f}, false, false);
+    auto b = Read(OneAction({bright}));
+    gf.Clear(COLOR_BLACK);
+    gf.GetGC()->m_bMirror = 0;
+    b->Render(gf, 0, Vector2(100, 100), 0.0f);
+    EXPECT_EQ(Screen(103, 100), 0);
+}
+
 TEST_F(SpriteDrawTest, HitTestsByMode) {
     struct Case {
         const char* what;
