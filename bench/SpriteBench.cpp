@@ -94,6 +94,8 @@ struct Stage {
     Gf2D gf;
     ImageCache cache;
     Sprite ships[2]; // opaque, with alpha tracks
+    fs::path folder = fs::temp_directory_path() / "marovane-sprite-bench";
+    fs::path previous;
 
     Stage() {
         auto b = std::make_unique<plat::HeadlessBackend>();
@@ -103,7 +105,7 @@ struct Stage {
         backend->OpenWindow(spec);
         gf.Create(0);
 
-        const fs::path folder = fs::temp_directory_path() / "marovane-sprite-bench";
+        previous = fs::current_path();
         fs::remove_all(folder);
         fs::create_directories(folder);
         fs::current_path(folder);
@@ -122,6 +124,12 @@ struct Stage {
             ships[k].SetImageCache(&cache);
             ships[k].LoadFromFile(String(("Data\\Ship" + std::to_string(k) + ".spr").c_str()));
         }
+    }
+
+    ~Stage() {
+        std::error_code ec;
+        fs::current_path(previous, ec);
+        fs::remove_all(folder, ec);
     }
 
     static GanCollection Collection() {

@@ -45,6 +45,13 @@ public:
         plat::Current().OpenWindow(spec);
         if (!gf.Create(0)) std::abort();
     }
+    ~SpriteStage() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_Folder, ec);
+    }
+    SpriteStage(const SpriteStage&) = delete;
+    SpriteStage& operator=(const SpriteStage&) = delete;
+
     // A new back end for each input, so the message boxes of missing pictures do not pile up.
     void Fresh() { plat::Install(std::make_unique<plat::HeadlessBackend>()); }
 
