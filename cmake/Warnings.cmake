@@ -24,3 +24,12 @@ if(MAROVANE_FUZZ)
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# GCC 12 at -O3 reports buffer overflows inside the standard library's inlined vector and string
+# code that cannot happen (its known false positives for these three checks). They stay on in
+# every other build: the tests build at -O2 and with the sanitizers, where they are reliable.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options($<$<CONFIG:Release>:-Wno-stringop-overflow> $<$<CONFIG:Release>:-Wno-restrict>
+                        $<$<CONFIG:Release>:-Wno-free-nonheap-object>)
+endif()

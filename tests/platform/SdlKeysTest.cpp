@@ -180,9 +180,13 @@ std::string Describe(const sdl::KeyMessages& out) {
                            : m.kind == WM_SYSKEYUP   ? "SYSKEYUP"
                            : m.kind == WM_CHAR       ? "CHAR"
                                                      : "?";
-        text += std::string(i ? ", " : "") + kind + " " + std::to_string(m.wParam);
+        if (i) text += ", ";
+        text += kind;
+        text += ' ';
+        text += std::to_string(m.wParam);
         if (m.kind != WM_CHAR) {
-            text += " " + std::to_string(KeyPositionOf(m.lParam));
+            text += ' ';
+            text += std::to_string(KeyPositionOf(m.lParam));
             if (m.lParam & kKeyRepeatBit) text += " repeat";
         }
     }

@@ -19,7 +19,11 @@ inline void Put32(Bytes& b, uint32_t v) {
     Put16(b, static_cast<int>(v >> 16));
 }
 inline void PutText(Bytes& b, const char* s) {
-    b.insert(b.end(), s, s + std::strlen(s));
+    // resize and copy rather than insert: GCC 12 at -O3 warns falsely about vector::insert here.
+    const size_t n = std::strlen(s);
+    const size_t at = b.size();
+    b.resize(at + n);
+    if (n > 0) std::memcpy(b.data() + at, s, n);
 }
 
 } // namespace writers

@@ -23,9 +23,10 @@ inline void Fill(DDSurface& s, int w, int h, const std::vector<uint16_t>& px,
 }
 
 inline std::vector<uint16_t> PixelsOf(const DDSurface& s) {
-    const uint16_t* p = s.GetPixels();
-    return p ? std::vector<uint16_t>(p, p + static_cast<size_t>(s.GetWidth()) * s.GetHeight())
-             : std::vector<uint16_t>{};
+    std::vector<uint16_t> out;
+    if (const uint16_t* p = s.GetPixels())
+        out.assign(p, p + static_cast<size_t>(s.GetWidth()) * s.GetHeight());
+    return out;
 }
 
 } // namespace gfxtest

@@ -103,7 +103,9 @@ TEST_F(PackedFileReaderTest, DamagedHeaders) {
     int i = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string name = "f" + std::to_string(i++) + ".bmp";
+        std::string name = "f";
+        name += std::to_string(i++);
+        name += ".bmp";
         PackedFileReader r(Put(name, c.file));
         EXPECT_EQ(r.IsOpen(), c.isOpen);
         EXPECT_EQ(r.IsPacked(), c.isPacked);
