@@ -7,6 +7,9 @@ Framework::Framework() {
 }
 
 Framework::~Framework() {
+    // The scenes go first, while everything they may still hold pictures of, sounds in or
+    // controls on exists: a sprite picture gives its image back to its cache when destroyed.
+    Clear();
     m_SpriteCollection.Clear();
     m_Gf2D.Release();
     for (int i = 0; i < Input::kKeyCount; ++i) {
@@ -18,8 +21,6 @@ Framework::~Framework() {
     m_Input.m_MouseMove = {};
     RunGuiShutdown(); // the GUI's skin and its image cache
     m_ImageCache.Clear();
-    // Scenes are deleted last, by the SceneManager destructor: surfaces are plain memory that
-    // does not depend on the device or the caches, so scenes may still hold some.
 }
 
 int Framework::Render() {
