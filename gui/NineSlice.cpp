@@ -31,24 +31,6 @@ int EdgeStep(const Sprite& sprite, int action, bool alongX) {
     return step > 0 ? step : kOnceStep;
 }
 
-void FitBox(const Sprite& sprite, int& x1, int& y1, int& x2, int& y2) {
-    if (const SpriteObj* layer = Layer0(sprite, TopLeft)) {
-        if (const Vector2* key = layer->GetOffsetKey(0)) {
-            x1 += static_cast<int>(-key->x);
-            y1 += static_cast<int>(-key->y);
-        }
-    }
-    if (const SpriteObj* layer = Layer0(sprite, BottomRight)) {
-        const Vector2* key = layer->GetOffsetKey(0);
-        const SpritePicture* picture = layer->GetPicture(0);
-        const Surface* surface = picture ? picture->GetSurface() : nullptr;
-        if (key && surface) {
-            x2 += static_cast<int>(-static_cast<float>(surface->GetWidth()) - key->x);
-            y2 += static_cast<int>(-static_cast<float>(surface->GetHeight()) - key->y);
-        }
-    }
-}
-
 struct Clip {
     enum Bound { None, Zero, Extent };
     Bound left = None, top = None, right = None, bottom = None;
@@ -73,10 +55,28 @@ void DrawPart(Gf2D& gc, const SpriteAction& action, int ax, int ay, const Clip& 
 
 } // namespace
 
+void FitNineSliceBox(const Sprite& sprite, int& x1, int& y1, int& x2, int& y2) {
+    if (const SpriteObj* layer = Layer0(sprite, TopLeft)) {
+        if (const Vector2* key = layer->GetOffsetKey(0)) {
+            x1 += static_cast<int>(-key->x);
+            y1 += static_cast<int>(-key->y);
+        }
+    }
+    if (const SpriteObj* layer = Layer0(sprite, BottomRight)) {
+        const Vector2* key = layer->GetOffsetKey(0);
+        const SpritePicture* picture = layer->GetPicture(0);
+        const Surface* surface = picture ? picture->GetSurface() : nullptr;
+        if (key && surface) {
+            x2 += static_cast<int>(-static_cast<float>(surface->GetWidth()) - key->x);
+            y2 += static_cast<int>(-static_cast<float>(surface->GetHeight()) - key->y);
+        }
+    }
+}
+
 int DrawNineSlice(Gf2D& gc, const Sprite* sprite, int x1, int y1, int x2, int y2, float time,
                   int fit) {
     if (!sprite) return 1;
-    if (fit) FitBox(*sprite, x1, y1, x2, y2);
+    if (fit) FitNineSliceBox(*sprite, x1, y1, x2, y2);
     const int w = x2 - x1;
     const int h = y2 - y1;
 

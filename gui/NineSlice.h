@@ -18,6 +18,10 @@
 class Gf2D;
 class Sprite;
 
+// The fit of a frame: the box shrunk so that the corner pictures, hanging outward from their
+// anchors, end flush with it (each term 0 when its action, layer, key or picture is missing).
+void FitNineSliceBox(const Sprite& sprite, int& x1, int& y1, int& x2, int& y2);
+
 // Draws nothing for a null sprite. Leaves the device's offset and clip as it found them. 1.
 int DrawNineSlice(Gf2D& gc, const Sprite* sprite, int x1, int y1, int x2, int y2, float time,
                   int fit);

@@ -20,7 +20,7 @@ public:
     SpriteCollection m_SpriteCollection;
     Gf2D m_Gf2D;
     Input m_Input;
-    Point m_GuiMousePos;
+    Vector2 m_GuiMousePos; // handed from one GUI scene to the next, exactly as the scene held it
     ImageCache m_ImageCache;
     int m_bSoundOn = 1;
 };

@@ -1,0 +1,78 @@
+#include "tests/support/SceneRunner.h"
+
+#include "engine/app/WinMain.h"
+#include "platform/Messages.h"
+#include "tests/support/Headless.h"
+
+namespace test {
+
+namespace {
+
+class RunnerApp : public Application {
+public:
+    RunnerApp() { m_pFramework = std::make_unique<GameRun>(); }
+    int CreateScenes(int) override { return 1; }
+};
+
+} // namespace
+
+SceneRunner::SceneRunner() {
+    m_pSystem = &InstallHeadless();
+    m_pSystem->OpenWindow(plat::WindowSpec{});
+    m_pSystem->SetFrameHook(
+        [this](const uint16_t*, int) { m_Frames.push_back(m_pSystem->LastFrame()); });
+    m_pApp = std::make_unique<RunnerApp>();
+    m_pPreviousApp = g_pApp;
+    g_pApp = m_pApp.get();
+    m_pApp->Init();
+    m_pApp->CreateGraphics(0);
+}
+
+SceneRunner::~SceneRunner() {
+    m_pApp->PostExit();
+    m_pApp->ReleaseGraphics(0);
+    m_pApp.reset();
+    g_pApp = m_pPreviousApp;
+    m_pSystem->SetFrameHook(nullptr);
+}
+
+void SceneRunner::Start(const char* key) {
+    GetGameRun().ChangeScene(key);
+}
+
+void SceneRunner::Mouse(uint32_t kind, uint32_t flags, int x, int y) {
+    m_pSystem->PushMessage(kind, flags,
+                           plat::MakeLParam(static_cast<uint32_t>(x), static_cast<uint32_t>(y)));
+}
+
+void SceneRunner::Press(int x, int y) {
+    Mouse(plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, x, y);
+}
+void SceneRunner::Release(int x, int y) {
+    Mouse(plat::WM_LBUTTONUP, 0, x, y);
+}
+void SceneRunner::Move(int x, int y) {
+    Mouse(plat::WM_MOUSEMOVE, 0, x, y);
+}
+void SceneRunner::RightPress(int x, int y) {
+    Mouse(plat::WM_RBUTTONDOWN, plat::MK_RBUTTON, x, y);
+}
+void SceneRunner::RightRelease(int x, int y) {
+    Mouse(plat::WM_RBUTTONUP, 0, x, y);
+}
+void SceneRunner::KeyDown(uint32_t vk) {
+    m_pSystem->PushKeyDown(vk);
+}
+void SceneRunner::KeyUp(uint32_t vk) {
+    m_pSystem->PushKeyUp(vk);
+}
+
+int SceneRunner::Frame(float dt) {
+    plat::Message msg;
+    while (m_pSystem->TakeMessage(msg)) WndProc(msg);
+    const int result = m_pApp->Update(dt, 0, 0);
+    m_pApp->Render(0);
+    return result;
+}
+
+} // namespace test

@@ -1,0 +1,66 @@
+// Runs real scenes frame by frame in an application whose framework is the game's shared object
+// (GameRun), over the headless back end: scripted messages go through the window procedure into
+// the framework's Input, each frame is the application's Update (the scene processes, the input
+// frame ends) and Render (the scene draws, the frame is presented and captured).
+#pragma once
+
+#include "engine/app/Application.h"
+#include "engine/app/GameRun.h"
+#include "platform/headless/HeadlessBackend.h"
+
+#include <memory>
+#include <vector>
+
+namespace test {
+
+class SceneRunner {
+public:
+    // Installs a fresh headless back end, makes the application and its graphics. The working
+    // folder is the caller's (enter a scratch folder first: the shared object reads and writes
+    // "profile\nplay.dat").
+    SceneRunner();
+    ~SceneRunner();
+    SceneRunner(const SceneRunner&) = delete;
+    SceneRunner& operator=(const SceneRunner&) = delete;
+
+    // Registers the scene under the key; the runner's framework owns it.
+    template <class SceneType>
+    SceneType* Add(std::unique_ptr<SceneType> scene, const char* key) {
+        SceneType* raw = scene.get();
+        raw->m_Name = key;
+        return GetGameRun().AddScene(std::move(scene)) ? raw : nullptr;
+    }
+    // Makes the scene current; the next frame loads it.
+    void Start(const char* key);
+
+    // The mouse and keys of the next frame, in 640 x 480 frame units.
+    void Press(int x, int y);
+    void Release(int x, int y);
+    void Move(int x, int y);
+    void RightPress(int x, int y);
+    void RightRelease(int x, int y);
+    void KeyDown(uint32_t vk);
+    void KeyUp(uint32_t vk);
+
+    // Delivers every scripted message, then one Update of dt seconds and one Render. Returns
+    // the Update's result (0: the run would end here).
+    int Frame(float dt = 1.0f / 60.0f);
+
+    Application& App() { return *m_pApp; }
+    GameRun& GetGameRun() { return static_cast<GameRun&>(*m_pApp->GetFramework()); }
+    Input& GetInput() { return GetGameRun().m_Input; }
+    Gf2D& Graphics() { return GetGameRun().m_Gf2D; }
+    plat::HeadlessBackend& System() { return *m_pSystem; }
+    // Every frame presented so far, 640 x 480 RGB565 each.
+    const std::vector<std::vector<uint16_t>>& Frames() const { return m_Frames; }
+
+private:
+    void Mouse(uint32_t kind, uint32_t flags, int x, int y);
+
+    plat::HeadlessBackend* m_pSystem = nullptr;
+    std::unique_ptr<Application> m_pApp;
+    Application* m_pPreviousApp = nullptr;
+    std::vector<std::vector<uint16_t>> m_Frames;
+};
+
+} // namespace test
