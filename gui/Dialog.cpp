@@ -1,9 +1,8 @@
 #include "gui/Dialog.h"
 
 #include "engine/gfx/Gf2D.h"
-#include "engine/sprite/SpriteCollection.h"
-#include "gui/GuiSkin.h"
 #include "gui/MouseFrame.h"
+#include "gui/SkinFrame.h"
 
 Dialog::Dialog() = default;
 
@@ -68,5 +67,5 @@ void Dialog::SetDraggable(int draggable) {
 }
 
 Sprite* Dialog::FrameOrSkin() const {
-    return m_pFrameSprite ? m_pFrameSprite : GetGuiSkin()->FindSprite("DIALOG_001");
+    return OwnOrSkin(m_pFrameSprite, "DIALOG_001");
 }

@@ -33,3 +33,9 @@ int SpriteHitTest(const Sprite* sprite, const Vector2& localPoint, float time) {
     if (!action) return -1;
     return action->HitTest(localPoint, Vector2(0, 0), time, HITTEST_AUTO) >= 0 ? 1 : 0;
 }
+
+int SpriteOrRectHitTest(const Window& window, const Sprite* sprite, const Vector2& localPoint,
+                        float time) {
+    if (SpriteHitTest(sprite, localPoint, time) == 1) return 1;
+    return window.Window::HitTest(localPoint);
+}

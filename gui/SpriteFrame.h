@@ -30,3 +30,9 @@ int DrawSpriteFrame(Gf2D& gc, const Sprite* sprite, int x, int y, float time);
 // has a layer that hits the local point (HITTEST_AUTO: keyed pictures hit only through their
 // alpha plane).
 int SpriteHitTest(const Sprite* sprite, const Vector2& localPoint, float time);
+
+// The test of the sprite-drawn push controls and bars: a hit on the pictures of action 0, and
+// otherwise (no action 0, or no layer hits) the window's rectangle, so a point in a transparent
+// corner of the picture still counts when it lies in the control's rectangle.
+int SpriteOrRectHitTest(const Window& window, const Sprite* sprite, const Vector2& localPoint,
+                        float time);
