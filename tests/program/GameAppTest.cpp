@@ -102,12 +102,10 @@ TEST_F(GameAppStart, SceneTableSelectsTheLogoWithoutLoadingIt) {
     ASSERT_EQ(app.Init(), 1);
     app.CreateScenes(0);
     GameRun* run = app.GetGameRun();
-    if (Scene* logo = run->FindScene("SCENE_LOGO")) {
-        EXPECT_EQ(run->GetCurrent(), logo);
-        EXPECT_EQ(run->m_bEnter, 1);
-    } else {
-        EXPECT_EQ(run->GetCurrent(), nullptr); // not built yet: the first update ends the run
-    }
+    Scene* logo = run->FindScene("SCENE_LOGO");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(run->GetCurrent(), logo);
+    EXPECT_EQ(run->m_bEnter, 1);
 }
 
 TEST_F(GameAppStart, ReadsTheGameFontOrLogsThatItIsNotReady) {

@@ -1,0 +1,102 @@
+// The game as it starts: with the generated data set, the logo fades in, shows and fades out in
+// the frames the real program presents, and the run ends after it.
+#include "engine/app/GameApp.h"
+#include "engine/app/WinMain.h"
+#include "engine/sprite/SpriteCollection.h"
+#include "tests/support/Headless.h"
+#include "tests/support/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The data set the build generated (MAROVANE_TEST_DATA_DIR), when it holds the logo.
+fs::path GeneratedLogo() {
+    const char* dir = std::getenv("MAROVANE_TEST_DATA_DIR");
+    if (!dir || !*dir) return {};
+    for (const char* folder : {"Data", "data"}) // the game names it "data", in any case
+        if (fs::exists(fs::path(dir) / folder / "Logo.gan")) return dir;
+    return {};
+}
+
+// Copies the data set without its sounds (the logo has none; music is most of its size).
+void CopyWithoutSounds(const fs::path& from, const fs::path& to) {
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(from)) {
+        const fs::path target = to / fs::relative(e.path(), from);
+        if (e.is_directory())
+            fs::create_directories(target);
+        else if (e.path().extension() != ".wav")
+            fs::copy_file(e.path(), target, fs::copy_options::overwrite_existing);
+    }
+}
+
+// Mean brightness of a frame, 0 (black) to 1 (white).
+double Brightness(const std::vector<uint16_t>& frame) {
+    double sum = 0;
+    for (const uint16_t p : frame)
+        sum += ((p >> 11) / 31.0 + ((p >> 5) & 63) / 63.0 + (p & 31) / 31.0) / 3;
+    return frame.empty() ? 0 : sum / static_cast<double>(frame.size());
+}
+
+float Duration(const SpriteCollection& logo, const char* sprite, const char* action) {
+    const Sprite* s = logo.FindSprite(sprite);
+    const SpriteAction* a = s ? s->FindAction(action) : nullptr;
+    return a ? a->GetDuration() : 0.0f;
+}
+
+TEST(LogoRun, TheGeneratedLogoFadesInShowsAndFadesOutThenTheRunEnds) {
+    const fs::path data = GeneratedLogo();
+    if (data.empty()) GTEST_SKIP() << "the data set holds no data\\Logo.gan yet";
+    test::ScratchDir dir("logorun");
+    CopyWithoutSounds(data, dir.Path());
+    dir.Enter();
+
+    SpriteCollection logo;
+    ASSERT_EQ(logo.LoadFromFile("data\\Logo.gan"), 1);
+    const float fadeIn = Duration(logo, "FADE_IN", "IN");
+    const float shown = Duration(logo, "LOGO", "0");
+    const float fadeOut = Duration(logo, "FADE_OUT", "OUT");
+    ASSERT_GT(fadeIn, 0.0f);
+    ASSERT_GT(shown, 0.0f);
+    ASSERT_GT(fadeOut, 0.0f);
+    logo.Clear();
+
+    constexpr int kStepMs = 16;
+    constexpr int kMaxPasses = 5000;
+    plat::HeadlessBackend& sys = test::InstallHeadless();
+    sys.SetAutoIdle(kStepMs, kMaxPasses);
+    std::vector<std::vector<uint16_t>> frames;
+    sys.SetFrameHook([&](const uint16_t*, int) { frames.push_back(sys.LastFrame()); });
+    EXPECT_EQ(WinMain(CreateApp), 0);
+    sys.SetFrameHook(nullptr);
+    EXPECT_LT(sys.IdlePassesTaken(), kMaxPasses); // it ended by itself
+
+    // One presented frame per 16 ms of the three states, give or take the frames of the switches.
+    const double step = kStepMs / 1000.0;
+    const double expected = (fadeIn + shown + fadeOut) / step;
+    ASSERT_NEAR(static_cast<double>(frames.size()), expected, 4.0);
+    const size_t inEnd = static_cast<size_t>(fadeIn / step);
+    const size_t middle = inEnd + static_cast<size_t>(shown / step / 2);
+    const size_t outStart = static_cast<size_t>((fadeIn + shown) / step) + 1;
+    ASSERT_LT(outStart, frames.size());
+
+    // The logo shows in the middle; the fades start and end at black and move towards it.
+    const double logoLevel = Brightness(frames[middle]);
+    ASSERT_GT(logoLevel, 0.05);
+    EXPECT_LT(Brightness(frames.front()), logoLevel * 0.2);
+    EXPECT_LT(Brightness(frames.back()), logoLevel * 0.2);
+    EXPECT_LT(Brightness(frames[inEnd / 3]), Brightness(frames[2 * inEnd / 3]));
+    const size_t outLength = frames.size() - outStart;
+    EXPECT_GT(Brightness(frames[outStart + outLength / 3]),
+              Brightness(frames[outStart + 2 * outLength / 3]));
+    EXPECT_NEAR(Brightness(frames[inEnd + 2]), logoLevel, logoLevel * 0.05);
+    EXPECT_NEAR(Brightness(frames[outStart - 2]), logoLevel, logoLevel * 0.05);
+}
+
+} // namespace
