@@ -10,6 +10,7 @@
 #include "gui/NineSlice.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -134,9 +135,14 @@ int EditBox::CaretAt(const Vector2& screenPoint) const {
                     static_cast<float>(r.left);
     const float offset = GetTextOffset().x;
     const int length = m_Text.GetLength();
+    // The width of the first i characters is the sum of their own widths (a line of text has
+    // no line feed), summed as the walk goes: linear even for a text the fit test cannot bound
+    // (a font without widths).
+    int64_t before = 0;
     for (int i = 0; i < length; ++i) {
-        const int middle = TextWidth(Head(m_Text, i)) + TextWidth(String(m_Text.GetAt(i))) / 2;
-        if (static_cast<float>(middle) + offset > x) return i;
+        const int width = TextWidth(String(m_Text.GetAt(i)));
+        if (static_cast<float>(before + width / 2) + offset > x) return i;
+        before += width;
     }
     return length;
 }

@@ -2,11 +2,14 @@
 // events and their rewriting, and what they draw.
 #include "gui/EditBox.h"
 #include "engine/core/Color.h"
+#include "engine/gfx/Font.h"
 #include "gui/ClipboardText.h"
+#include "gui/GuiSkin.h"
 #include "platform/VirtualKeys.h"
 #include "tests/gui/GuiData.h"
 #include "tests/gui/GuiFixture.h"
 #include "tests/gui/Pixels.h"
+#include "tests/support/MemoryStream.h"
 
 #include <gtest/gtest.h>
 
@@ -513,6 +516,27 @@ TEST(EditBox, WithoutAFrameNothingIsDrawnNotEvenTheText) {
     // Without the skin the text rectangle is the whole box.
     const Rect r = scene.box->GetTextRect();
     EXPECT_EQ((Box{r.left, r.top, r.right, r.bottom}), (Box{0, 0, 96, 24}));
+}
+
+// Without the GUI fonts (a font that did not load has no widths) the fit test bounds nothing: a
+// long paste goes in, and the box must still place the caret without measuring every prefix anew.
+TEST(EditBox, ALongTextWithoutFontsStaysUsable) {
+    ShutdownGui();
+    for (int i = 0; i < kGuiFontCount; ++i) {
+        test::MemoryIn empty{std::string()};
+        GetGuiFont(i)->LoadFromStream(empty);
+    }
+    GuiHarness gui;
+    auto b = std::make_unique<EditBox>();
+    b->SetPos(Vector2(100, 100));
+    b->SetSize(Vector2(96, 24));
+    b->SetFocus(1);
+    EditBox* box = gui.Add(std::move(b));
+    gui.System().ClipboardText().SetSystemText(std::string(200000, 'x'));
+    gui.RunFrame(Ctrl(22));
+    ASSERT_EQ(box->GetText().GetLength(), 200000);
+    gui.RunFrame({KeyUp(VK_CONTROL), Press(150, 110), Release(150, 110)});
+    EXPECT_EQ(box->GetCaret(), 200000);
 }
 
 TEST(ClipboardText, OneLineWithoutControlBytes) {
