@@ -8,6 +8,8 @@
 #include "gui/GuiSkin.h"
 #include "gui/MouseFrame.h"
 #include "gui/NineSlice.h"
+#include "gui/ShiftedText.h"
+#include "gui/SkinFrame.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -100,9 +102,10 @@ Sprite* EditBox::GetDisabledSprite() const {
 }
 
 Sprite* EditBox::CurrentFrame() const {
-    if (!IsEnabled())
-        return m_pDisabledSprite ? m_pDisabledSprite : GetGuiSkin()->FindSprite("EDIT_001_D");
-    return m_pNormalSprite ? m_pNormalSprite : GetGuiSkin()->FindSprite("EDIT_001_N");
+    // No fallback from the disabled frame to the normal one: a disabled box without one draws
+    // nothing.
+    return IsEnabled() ? OwnOrSkin(m_pNormalSprite, "EDIT_001_N")
+                       : OwnOrSkin(m_pDisabledSprite, "EDIT_001_D");
 }
 
 Rect EditBox::GetTextRect() const {
@@ -322,12 +325,7 @@ EditBox::TextFonts EditBox::GetTextFonts() const {
 
 void EditBox::DrawWithShadow(Gf2D& gc, const String& text, const TextFonts& fonts, int font,
                              int flags, const Rect& r) {
-    if (fonts.shadowed) {
-        gc.PushState();
-        gc.Translate(Vector2(1, 1), 0);
-        DrawText(gc, text, fonts.shadow, flags, &r);
-        gc.PopState();
-    }
+    if (fonts.shadowed) DrawTextShifted(*this, gc, Vector2(1, 1), fonts.shadow, &text, &flags, &r);
     DrawText(gc, text, font, flags, &r);
 }
 

@@ -10,8 +10,7 @@ SpriteEditBox::SpriteEditBox() = default;
 SpriteEditBox::~SpriteEditBox() = default;
 
 int SpriteEditBox::HitTest(const Vector2& localPoint) const {
-    if (SpriteHitTest(GetNormalSprite(), localPoint, m_fAge) > 0) return 1;
-    return Window::HitTest(localPoint);
+    return SpriteOrRectHitTest(*this, GetNormalSprite(), localPoint, m_fAge);
 }
 
 int SpriteEditBox::DrawFrame(Gf2D& gc, Sprite* sprite, int x1, int y1, int, int, float time, int) {
