@@ -15,9 +15,10 @@ struct ErrorManager {
     int endedEarly; /* the data ran out: the library goes on with made-up data */
 };
 
+/* Nothing is printed: the loaders try every picture as a JPEG before the other formats, so a
+   refusal is the normal answer for them, and a real failure is logged by the caller. */
 static void ErrorExit(j_common_ptr cinfo) {
     struct ErrorManager* err = (struct ErrorManager*)cinfo->err;
-    (*cinfo->err->output_message)(cinfo);
     longjmp(err->jump, 1);
 }
 

@@ -419,6 +419,15 @@ TEST_F(ImageLoad, TruncatedJpegKeepsItsRowsAndZeros) {
     }
 }
 
+// Every GIF and TGA picture is offered to the JPEG decoder first: its refusal prints nothing.
+TEST(JpegDecode, RefusesOtherFormatsSilently) {
+    const Bytes gif = writers::WriteGif(writers::ToIndexed(writers::RgbaImage(4, 4)));
+    Image24 got;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(DecodeJpeg(gif.data(), gif.size(), got));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 // --- Masks ---------------------------------------------------------------------------------------
 
 TEST(AlphaFileName, SplitsFolderNameAndExtension) {
