@@ -2,14 +2,20 @@
 //
 //   datagen [--out FOLDER] [--if-stale] [--jobs N] [--list] [--sheet FILE]
 //
-// Without --out it writes into the game folder of the build it belongs to.
+// Without --out it writes into the game folder of the build it belongs to. With --sheet it also
+// draws the contact sheet of the folder's set into FILE (PNG or BMP), after writing the set
+// (with --if-stale, only when the folder's set is not up to date).
+#include "platform/Platform.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "tools/datagen/core/Generator.h"
 #include "tools/datagen/core/Module.h"
+#include "tools/datagen/sheet/ContactSheet.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #ifndef DATAGEN_DEFAULT_OUT
@@ -25,7 +31,7 @@ int Usage() {
                  "datagen\n"
                  "  --jobs N      worker threads (default: one per processor)\n"
                  "  --list        print every folder and file of the data set and stop\n"
-                 "  --sheet FILE  write a contact sheet of every sprite\n";
+                 "  --sheet FILE  also draw the set's contact sheet (PNG or BMP) into FILE\n";
     return 2;
 }
 
@@ -73,14 +79,18 @@ int main(int argc, char** argv) {
         for (const std::string& entry : datagen::DiskListing(manifest)) std::cout << entry << '\n';
         return 0;
     }
-    if (!sheet.empty()) {
-        // The sheet draws every declared sprite and collection through the game's sprite
-        // reader, which the generator does not link yet.
-        std::cerr << "datagen: the contact sheet needs the sprite reader, which is not built yet\n";
-        return 1;
-    }
 
     const datagen::GenerateResult result = datagen::Generate(manifest, options);
     for (const std::string& e : result.errors) std::cerr << "datagen: " << e << '\n';
-    return result.bOk ? 0 : 1;
+    if (!result.bOk) return 1;
+    if (sheet.empty()) return 0;
+
+    // The game's loaders show missing files in message boxes: the headless back end keeps them
+    // off the screen (the problems are printed below).
+    plat::Install(std::make_unique<plat::HeadlessBackend>());
+    std::vector<std::string> problems;
+    const bool bSheet = datagen::sheet::WriteContactSheet(manifest, options.out, sheet, problems);
+    for (const std::string& p : problems) std::cerr << "datagen: sheet: " << p << '\n';
+    if (bSheet) std::cout << "Contact sheet in " << sheet << '\n';
+    return bSheet ? 0 : 1;
 }

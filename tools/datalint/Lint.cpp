@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "tools/datalint/FontChecks.h"
 #include "tools/datalint/SpriteChecks.h"
+#include "tools/datalint/WorkingFolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -62,25 +63,6 @@ void CheckCaseClashes(const fs::path& root, const fs::path& folder, Lint& lint) 
                     "names that differ only by case: " + list);
     }
 }
-
-// Restores the working folder when the check ends.
-class WorkingFolder {
-public:
-    explicit WorkingFolder(const fs::path& to) : m_Previous(fs::current_path()) {
-        std::error_code ec;
-        fs::current_path(to, ec);
-        m_bEntered = !ec;
-    }
-    ~WorkingFolder() {
-        std::error_code ec;
-        fs::current_path(m_Previous, ec);
-    }
-    bool Entered() const { return m_bEntered; }
-
-private:
-    fs::path m_Previous;
-    bool m_bEntered = false;
-};
 
 } // namespace
 

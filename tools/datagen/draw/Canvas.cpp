@@ -3,6 +3,9 @@
 #include "tools/datagen/draw/Glyphs.h"
 
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
@@ -176,6 +179,80 @@ void Canvas::Text(FontFace& face, double pixelSize, double x, double y, std::str
         }
         pen += g.advance;
     }
+}
+
+namespace {
+
+// FreeType outline points (26.6 fixed point, y up) into Cairo path calls at a pen position.
+struct OutlineSink {
+    cairo_t* cr;
+    double x, y;
+    double lastX = 0, lastY = 0;
+    double X(const FT_Vector* v) const { return x + v->x / 64.0; }
+    double Y(const FT_Vector* v) const { return y - v->y / 64.0; }
+};
+
+int MoveTo(const FT_Vector* to, void* user) {
+    auto* s = static_cast<OutlineSink*>(user);
+    cairo_close_path(s->cr);
+    cairo_move_to(s->cr, s->X(to), s->Y(to));
+    s->lastX = s->X(to), s->lastY = s->Y(to);
+    return 0;
+}
+int LineTo(const FT_Vector* to, void* user) {
+    auto* s = static_cast<OutlineSink*>(user);
+    cairo_line_to(s->cr, s->X(to), s->Y(to));
+    s->lastX = s->X(to), s->lastY = s->Y(to);
+    return 0;
+}
+int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
+    auto* s = static_cast<OutlineSink*>(user);
+    // The quadratic curve as a cubic: control points two thirds of the way to the control.
+    const double cx = s->X(control), cy = s->Y(control), tx = s->X(to), ty = s->Y(to);
+    cairo_curve_to(s->cr, s->lastX + 2.0 / 3.0 * (cx - s->lastX),
+                   s->lastY + 2.0 / 3.0 * (cy - s->lastY), tx + 2.0 / 3.0 * (cx - tx),
+                   ty + 2.0 / 3.0 * (cy - ty), tx, ty);
+    s->lastX = tx, s->lastY = ty;
+    return 0;
+}
+int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
+    auto* s = static_cast<OutlineSink*>(user);
+    cairo_curve_to(s->cr, s->X(c1), s->Y(c1), s->X(c2), s->Y(c2), s->X(to), s->Y(to));
+    s->lastX = s->X(to), s->lastY = s->Y(to);
+    return 0;
+}
+
+// Walks the text's glyph outlines at the size; `add` receives each outline and its pen.
+template <typename Add>
+double WalkOutlines(FontFace& face, double pixelSize, std::string_view text, double tracking,
+                    Add&& add) {
+    FT_Face ft = face.Raw();
+    FT_Set_Char_Size(ft, 0, static_cast<FT_F26Dot6>(std::lround(pixelSize * 64)), 72, 72);
+    double pen = 0.0;
+    for (unsigned char code : text) {
+        if (FT_Load_Char(ft, CharOfCode(code), FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0)
+            continue;
+        if (ft->glyph->format == FT_GLYPH_FORMAT_OUTLINE) add(ft->glyph->outline, pen);
+        pen += ft->glyph->advance.x / 64.0 + tracking;
+    }
+    return text.empty() ? 0.0 : pen - tracking;
+}
+
+} // namespace
+
+double Canvas::TextPath(FontFace& face, double pixelSize, double x, double y, std::string_view text,
+                        double tracking) {
+    static const FT_Outline_Funcs kFuncs = {&MoveTo, &LineTo, &ConicTo, &CubicTo, 0, 0};
+    return WalkOutlines(face, pixelSize, text, tracking, [&](FT_Outline& outline, double pen) {
+        OutlineSink sink{m_Cr, x + pen, y};
+        FT_Outline_Decompose(&outline, &kFuncs, &sink);
+        cairo_close_path(m_Cr);
+    });
+}
+
+double Canvas::TextAdvance(FontFace& face, double pixelSize, std::string_view text,
+                           double tracking) {
+    return WalkOutlines(face, pixelSize, text, tracking, [](FT_Outline&, double) {});
 }
 
 void Canvas::Save() {

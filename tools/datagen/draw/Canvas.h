@@ -69,6 +69,15 @@ public:
     void Text(FontFace& face, double pixelSize, double x, double y, std::string_view text,
               const Paint& paint);
 
+    // The outlines of single-byte text added to the current path, for filling and stroking like
+    // any shape (titles with outlines and gradients); the baseline starts at (x, y) and every
+    // advance grows by `tracking`. Returns the text's advance.
+    double TextPath(FontFace& face, double pixelSize, double x, double y, std::string_view text,
+                    double tracking = 0.0);
+    // The advance TextPath would give, without drawing.
+    static double TextAdvance(FontFace& face, double pixelSize, std::string_view text,
+                              double tracking = 0.0);
+
     // Transformations for the next drawing; Save/Restore bracket them.
     void Save();
     void Restore();

@@ -1,8 +1,7 @@
 // The whole data set as the modules declare it: the files the game loads are there under their
 // exact names, two generations give the same bytes, and the sounds are well-formed, levelled and
 // (for music) seamless loops.
-#include "tools/datagen/core/Generator.h"
-#include "tools/datagen/core/Module.h"
+#include "tests/tools/datagen/modules/DataSetFixture.h"
 #include "tools/datagen/synth/Wav.h"
 
 #include "engine/audio/Sound.h"
@@ -22,14 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Bytes ReadFile(const fs::path& p) {
-    std::error_code ec;
-    Bytes bytes(fs::file_size(p, ec));
-    std::ifstream in(p, std::ios::binary);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
 // The step between neighbouring samples of one channel that only one step in a thousand
 // exceeds, counted in a histogram.
 int TypicalLargeStep(const synth::Pcm16& pcm, int channel) {
@@ -45,47 +36,36 @@ int TypicalLargeStep(const synth::Pcm16& pcm, int channel) {
     return 0;
 }
 
-// The data set under test: the folder the build's gamedata test wrote (named by
-// MAROVANE_TEST_DATA_DIR), or, when the tests run on their own, one generated here.
-class DataSetTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        s_Dir = std::make_unique<test::ScratchDir>("dataset");
-        s_Manifest = std::make_unique<Manifest>(DeclareDataSet());
-        const char* given = std::getenv("MAROVANE_TEST_DATA_DIR");
-        s_Folder = given && *given ? fs::path(given) : s_Dir->Path() / "first";
-        s_bReady = fs::exists(s_Folder / kStampName);
-        if (!s_bReady) {
-            GenerateOptions o;
-            o.out = s_Folder;
-            const GenerateResult r = Generate(*s_Manifest, o);
-            s_bReady = r.bOk;
-            for (const std::string& e : r.errors) ADD_FAILURE() << e;
-        }
-    }
-    static void TearDownTestSuite() {
-        s_Manifest.reset();
-        s_Dir.reset();
-    }
-    void SetUp() override { ASSERT_TRUE(s_bReady) << "no data set in " << s_Folder; }
-    static fs::path First(const std::string& rel) { return s_Folder / rel; }
-
-    static std::unique_ptr<test::ScratchDir> s_Dir;
-    static std::unique_ptr<Manifest> s_Manifest;
-    static fs::path s_Folder;
-    static bool s_bReady;
-};
-std::unique_ptr<test::ScratchDir> DataSetTest::s_Dir;
-std::unique_ptr<Manifest> DataSetTest::s_Manifest;
-fs::path DataSetTest::s_Folder;
-bool DataSetTest::s_bReady = false;
-
 TEST_F(DataSetTest, HoldsWhatTheGameLoadsUnderItsExactNames) {
     EXPECT_TRUE(s_Manifest->Check().empty());
-    for (const char* file : {"Data/Music/Main Menu.wav", "Data/Music/Stage Description.wav",
-                             "Data/Music/Mission Complete.wav", "Data/Music/Opening.wav",
-                             "Data/Sound/Other/Mouse Click.wav", "Data/Sound/Other/Mouse Over.wav",
-                             "Data/Sound/Other/Mouse Unexcept.wav"})
+    for (const char* file : {"Data/Music/Main Menu.wav",
+                             "Data/Music/Stage Description.wav",
+                             "Data/Music/Mission Complete.wav",
+                             "Data/Music/Opening.wav",
+                             "Data/Sound/Other/Mouse Click.wav",
+                             "Data/Sound/Other/Mouse Over.wav",
+                             "Data/Sound/Other/Mouse Unexcept.wav",
+                             "Font2.qvf",
+                             "Data/Font2.qvf",
+                             "Data/Font/FontCombo.qvf",
+                             "Data/Font/FontCombo.gif",
+                             "Data/Font/FontCombo_W.gif",
+                             "GXT/Data/GXT.gan",
+                             "GXT/Data/NewFont.qvf",
+                             "GXT/Data/NewFont_Black.gif",
+                             "GXT/Data/NewFont_White.gif",
+                             "GXT/Data/NewFont_Red.gif",
+                             "GXT/Data/NewFont_Sky.gif",
+                             "GXT/Data/NewFont_Red_2.gif",
+                             "GXT/Data/Mission_Text.qvf",
+                             "GXT/Data/Mission_Text(70).gif",
+                             "GXT/Data/Mission_Text(70)_White.gif",
+                             "GXT/Data/Mission_Text(35)_New.qvf",
+                             "GXT/Data/Mission_Text(35)_New_Black.gif",
+                             "GXT/Data/Mission_Text(35)_New_White.gif",
+                             "Data/demo.gan",
+                             "Data/MV_CURSOR.spr",
+                             "Data/Logo.gan"})
         EXPECT_TRUE(fs::is_regular_file(First(file))) << file;
     for (const char* folder : {"Log", "profile"})
         EXPECT_TRUE(fs::is_directory(First(folder))) << folder;
@@ -175,11 +155,7 @@ TEST_F(DataSetTest, InterfaceSoundsAreShortSoftAndEndInSilence) {
 TEST_F(DataSetTest, TheGameLoadsEverySoundUnderTheNameItAsksFor) {
     test::InstallHeadless();
     // The game opens its files from its folder, the working folder.
-    struct Within {
-        fs::path previous = fs::current_path();
-        explicit Within(const fs::path& p) { fs::current_path(p); }
-        ~Within() { fs::current_path(previous); }
-    } within(s_Folder);
+    datalint::WorkingFolder within(s_Folder);
     for (FileKind kind : {FileKind::Sound, FileKind::Music})
         for (const DeclaredFile& f : s_Manifest->FilesOfKind(kind)) {
             Sound sound;

@@ -1,0 +1,204 @@
+// The GUI skin "GXT\Data\GXT.gan": the default frames of the framework's controls, each a
+// nine-slice sprite (actions "0" to "8": corners, edges, centre), every piece its own picture so
+// that the bottom-right corner is exactly c x c, as the frame fit measures it.
+//
+// The look (see the art direction): dialogs are navy glass in a brass frame; buttons are brass
+// plates with dark captions that light up navy with sky captions under the pointer and sink when
+// pressed; check boxes, edit boxes and lists are pale sunken fields for the dark text the
+// controls write in them; slide bars are dark grooves. Disabled frames are greyed toward steel.
+// The dialog's pieces are packed bitmaps, so the packed path of the bitmap loader is used.
+#include "tools/datagen/core/Module.h"
+#include "tools/datagen/draw/FramePainter.h"
+#include "tools/datagen/draw/SpriteParts.h"
+#include "tools/writers/BmpWriter.h"
+#include "tools/writers/TgaWriter.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using datagen::DeclaredFile;
+using datagen::FileKind;
+using namespace datagen::draw;
+
+constexpr const char* kCollection = "GXT\\Data\\GXT.gan";
+constexpr const char* kFolder = "GXT\\Data\\Skin\\";
+
+struct SkinFrame {
+    const char* sprite;
+    FrameStyle style;
+    int tile;     // edge length along its tiling direction, and the centre's size
+    bool bPacked; // pieces written as packed bitmaps
+    bool bChecks; // a check box: actions 9 (check mark) and 10 (press highlight) follow
+    bool bGreyed; // the check box marks in their disabled colours
+};
+
+// Offsets of the nine pieces from their anchors: corners hang outward, edges lie inside the
+// fitted box's border, the centre starts at its corner.
+struct Offset {
+    int x, y; // in units of -c
+};
+constexpr Offset kPieceOffsets[9] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}, {1, 0},
+                                     {0, 1}, {0, 0}, {0, 0}, {0, 0}};
+
+FrameStyle DialogStyle() {
+    FrameStyle s;
+    s.corner = 8;
+    s.radius = 3.5;
+    s.rings = {{palette::Outline, palette::Outline},
+               {palette::BrassLight, palette::Brass},
+               {palette::Brass, palette::BrassDark},
+               {palette::PanelDark, palette::Outline}};
+    s.face = palette::Panel;
+    s.faceTop = Mix(palette::PanelLight, palette::SurfaceLight, 0.25f);
+    s.faceBottom = Mix(palette::Panel, palette::PanelDark, 0.6f);
+    return s;
+}
+
+FrameStyle ButtonStyle(int state) {
+    FrameStyle s;
+    s.corner = 4;
+    s.radius = 2.5;
+    if (state == 0) { // normal: a brass plate
+        s.rings = {{palette::Outline, palette::Outline}, {palette::BrassLight, palette::BrassDark}};
+        s.face = palette::Brass;
+        s.faceTop = Mix(palette::Brass, palette::BrassLight, 0.6f);
+        s.faceBottom = Mix(palette::Brass, palette::BrassDark, 0.5f);
+    } else if (state == 1) { // hovered: lit navy glass in a bright rim
+        s.rings = {{palette::Outline, palette::Outline}, {palette::BrassLight, palette::Brass}};
+        s.face = palette::Panel;
+        s.faceTop = Mix(palette::PanelLight, palette::SurfaceLight, 0.35f);
+        s.faceBottom = Mix(palette::Panel, palette::Accent, 0.3f);
+    } else { // pressed: sunk, the rim lit from below
+        s.rings = {{palette::Outline, palette::Outline}, {palette::BrassDark, palette::Brass}};
+        s.face = palette::PanelDark;
+        s.faceTop = Mix(palette::PanelDark, palette::Outline, 0.6f);
+        s.faceBottom = Mix(palette::PanelDark, palette::Panel, 0.5f);
+    }
+    return s;
+}
+
+// A pale field sunk into the panel: shaded above and left, lit below and right.
+FrameStyle FieldStyle() {
+    FrameStyle s;
+    s.corner = 3;
+    s.radius = 1.5;
+    const Rgb field = Mix(palette::Foam, palette::SurfaceLight, 0.2f);
+    s.rings = {{palette::BrassDark, palette::BrassLight},
+               {Mix(field, palette::Steel, 0.55f), field}};
+    s.face = field;
+    s.faceTop = Mix(field, palette::Steel, 0.25f);
+    s.faceBottom = field;
+    return s;
+}
+
+// A dark groove.
+FrameStyle GrooveStyle() {
+    FrameStyle s;
+    s.corner = 3;
+    s.radius = 1.5;
+    s.rings = {{palette::BrassDark, palette::BrassLight}, {palette::Outline, palette::Panel}};
+    s.face = palette::PanelDark;
+    s.faceTop = Mix(palette::PanelDark, palette::Outline, 0.5f);
+    s.faceBottom = palette::PanelDark;
+    return s;
+}
+
+std::vector<SkinFrame> Frames() {
+    return {
+        {"DIALOG_001", DialogStyle(), 16, true, false, false},
+        {"BUTTON_001_N", ButtonStyle(0), 8, false, false, false},
+        {"BUTTON_001_H", ButtonStyle(1), 8, false, false, false},
+        {"BUTTON_001_P", ButtonStyle(2), 8, false, false, false},
+        {"CHECKBOX_001_N", FieldStyle(), 8, false, true, false},
+        {"CHECKBOX_001_D", Greyed(FieldStyle()), 8, false, true, true},
+        {"EDIT_001_N", FieldStyle(), 8, false, false, false},
+        {"EDIT_001_D", Greyed(FieldStyle()), 8, false, false, false},
+        {"LIST_001_N", FieldStyle(), 8, false, false, false},
+        {"LIST_001_D", Greyed(FieldStyle()), 8, false, false, false},
+        {"SLIDEBAR_001_N", GrooveStyle(), 8, false, false, false},
+        {"SLIDEBAR_001_D", Greyed(GrooveStyle()), 8, false, false, false},
+    };
+}
+
+std::string PiecePath(const std::string& sprite, int action, const char* ext = ".bmp") {
+    return kFolder + sprite + "_" + std::to_string(action) + ext;
+}
+
+// The check mark, centred on the box: navy ink with a teal stroke.
+writers::RgbaImage CheckMark(bool bGreyed) {
+    const Rgb ink = bGreyed ? Greyed(palette::Outline) : palette::Outline;
+    const Rgb stroke = bGreyed ? Greyed(palette::Accent) : palette::Accent;
+    const Rgb light = bGreyed ? Greyed(palette::ShotCyan) : palette::ShotCyan;
+    return PixelArt({".......oo", "......o+o", ".....o+xo", "oo..o+xo.", "o+oo+xo..", "ox++xo...",
+                     ".oxxo....", "..oo.....", "........."},
+                    {{'o', ink}, {'x', stroke}, {'+', light}});
+}
+
+// The press highlight: a soft square of light over the field, brightest at its middle.
+writers::RgbaImage PressHighlight(bool bGreyed) {
+    const Rgb glow = bGreyed ? Greyed(palette::SurfaceLight) : palette::SurfaceLight;
+    writers::RgbaImage img(11, 11, {glow.r, glow.g, glow.b, 0});
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 11; ++x) {
+            const int edge = std::min({x, y, 10 - x, 10 - y});
+            img.At(x, y).a = static_cast<std::uint8_t>(edge == 0 ? 150 : edge == 1 ? 110 : 70);
+        }
+    return img;
+}
+
+void MakeSkin(datagen::JobOutput& out) {
+    writers::GanCollection gan;
+    for (const SkinFrame& f : Frames()) {
+        const int c = f.style.corner;
+        const auto pieces =
+            CutNinePieces(PaintFrame(f.style, 2 * c + f.tile, 2 * c + f.tile), c, f.tile);
+        writers::SprSprite sprite;
+        sprite.name = f.sprite;
+        for (int k = 0; k < 9; ++k) {
+            const writers::RgbaImage& piece = pieces[static_cast<std::size_t>(k)];
+            const std::string path = PiecePath(f.sprite, k);
+            const writers::Bytes bmp = writers::WriteBmp24(piece);
+            out.Write(path, f.bPacked ? writers::PackBmp(bmp) : bmp);
+            // Only the corners have holes (their rounding); the rest is drawn whole.
+            const writers::SprPicture picture =
+                WholePicture(path, piece.width, piece.height, k < 4);
+            sprite.actions.push_back(writers::SingleLayerAction(
+                std::to_string(k),
+                PlacedLayer(picture, -c * kPieceOffsets[k].x, -c * kPieceOffsets[k].y)));
+        }
+        if (f.bChecks) {
+            const writers::RgbaImage mark = CheckMark(f.bGreyed);
+            const std::string markPath = PiecePath(f.sprite, 9);
+            out.Write(markPath, writers::WriteBmp24(mark));
+            sprite.actions.push_back(writers::SingleLayerAction(
+                "9", PlacedLayer(WholePicture(markPath, mark.width, mark.height, true),
+                                 -(mark.width / 2), -(mark.height / 2))));
+            const writers::RgbaImage glow = PressHighlight(f.bGreyed);
+            const std::string glowPath = PiecePath(f.sprite, 10, ".tga");
+            writers::TgaOptions tga;
+            tga.bpp = 32;
+            out.Write(glowPath, writers::WriteTga(glow, tga));
+            sprite.actions.push_back(writers::SingleLayerAction(
+                "10", PlacedLayer(WholePicture(glowPath, glow.width, glow.height, false),
+                                  -(glow.width / 2), -(glow.height / 2))));
+        }
+        gan.sprites.emplace_back(std::move(sprite));
+    }
+    out.Write(kCollection, writers::WriteGan(gan));
+}
+
+} // namespace
+
+DATAGEN_MODULE(gui_skin) {
+    std::vector<DeclaredFile> files{{kCollection, FileKind::Collection}};
+    for (const SkinFrame& f : Frames()) {
+        for (int k = 0; k < 9; ++k) files.push_back({PiecePath(f.sprite, k), FileKind::Picture});
+        if (f.bChecks) {
+            files.push_back({PiecePath(f.sprite, 9), FileKind::Picture});
+            files.push_back({PiecePath(f.sprite, 10, ".tga"), FileKind::Picture});
+        }
+    }
+    manifest.AddJob(std::move(files), &MakeSkin, 2);
+}

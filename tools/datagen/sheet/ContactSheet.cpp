@@ -1,0 +1,409 @@
+#include "tools/datagen/sheet/ContactSheet.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Rect.h"
+#include "engine/gfx/Font.h"
+#include "engine/gfx/ImageCache.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteAction.h"
+#include "engine/sprite/SpriteCollection.h"
+#include "gui/GuiSkin.h"
+#include "gui/NineSlice.h"
+#include "tools/datagen/sheet/SheetCanvas.h"
+#include "tools/datalint/FontChecks.h"
+#include "tools/datalint/WorkingFolder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace datagen::sheet {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSheetWidth = 1400;
+constexpr int kMargin = 12;
+constexpr int kGap = 10;
+constexpr int kLabel = 14;     // a label's row: the GUI font's line height and a little air
+constexpr int kMaxCellW = 420; // larger pictures are shown shrunk
+constexpr int kMaxCellH = 320;
+constexpr int kMaxFrames = 5; // moments shown of an animated action
+
+const Color kBackground(16, 36, 64);
+const Color kHeaderBar(32, 64, 104);
+const Color kCheckerA(24, 72, 112);
+const Color kCheckerB(48, 96, 136);
+const Color kLightField(200, 228, 240);
+
+// One thing on the sheet: its size and how to draw it with its top-left at (x, y).
+struct Item {
+    int w = 0, h = 0;
+    std::function<void(SheetCanvas&, int, int)> draw;
+    bool bNewRow = false; // starts a row of its own (section headers)
+    bool bFullRow = false;
+};
+
+Font* LabelFont() {
+    return GetGuiFont(GUIFONT_WHITE);
+}
+
+int TextWidth(Font* font, const std::string& text) {
+    return font ? font->GetTextWidth(String(text.c_str())) : 6 * static_cast<int>(text.size());
+}
+
+Item Header(const std::string& text) {
+    Item item;
+    item.w = kSheetWidth - 2 * kMargin;
+    item.h = kLabel + 6;
+    item.bNewRow = item.bFullRow = true;
+    item.draw = [text, w = item.w](SheetCanvas& c, int x, int y) {
+        c.Fill(x, y, w, kLabel + 4, kHeaderBar);
+        c.Text(GetGuiFont(GUIFONT_BLACK), x + 5, y + 3, text);
+        c.Text(LabelFont(), x + 4, y + 2, text);
+    };
+    return item;
+}
+
+// The union of an action's bounds at the given moments; false when it has none.
+bool BoundsOver(const SpriteAction& action, const std::vector<float>& times, Rect& out) {
+    bool any = false;
+    for (float t : times) {
+        Rect r;
+        if (!action.GetBounds(r, t)) continue;
+        if (!any) {
+            out = r;
+            any = true;
+        } else {
+            out.Set(std::min(out.GetLeft(), r.GetLeft()), std::min(out.GetTop(), r.GetTop()),
+                    std::max(out.GetRight(), r.GetRight()),
+                    std::max(out.GetBottom(), r.GetBottom()));
+        }
+    }
+    return any;
+}
+
+// The moments an action is shown at: the start, and for an animated action moments across its
+// length up to its end.
+std::vector<float> Moments(const SpriteAction& action) {
+    const float d = action.GetDuration();
+    if (d <= 0.0f) return {0.0f};
+    std::vector<float> t;
+    for (int i = 0; i < kMaxFrames; ++i) t.push_back(d * static_cast<float>(i) / (kMaxFrames - 1));
+    return t;
+}
+
+// One action: a frame per moment, on a checker background, shrunk when large, with its label.
+Item ActionItem(const std::string& label, const SpriteAction* action) {
+    Item item;
+    const std::vector<float> times = action ? Moments(*action) : std::vector<float>{0.0f};
+    Rect bounds;
+    const bool bHasBounds = action && BoundsOver(*action, times, bounds);
+    const int bw = bHasBounds ? bounds.GetWidth() : 16, bh = bHasBounds ? bounds.GetHeight() : 16;
+    int factor = 1;
+    while (bw / factor > kMaxCellW || bh / factor > kMaxCellH) ++factor;
+    const int cw = std::max(bw / factor, 4), ch = std::max(bh / factor, 4);
+    const int room = kSheetWidth - 2 * kMargin;
+    const int frames = std::max(1, std::min(static_cast<int>(times.size()), (room + 2) / (cw + 2)));
+    std::string text = label;
+    if (frames > 1) {
+        char length[32];
+        std::snprintf(length, sizeof length, " (%.2f s)", action->GetDuration());
+        text += length;
+    }
+    if (factor > 1) text += " 1/" + std::to_string(factor);
+    item.w = std::max(frames * (cw + 2) - 2, TextWidth(LabelFont(), text));
+    item.h = kLabel + ch;
+    item.draw = [=](SheetCanvas& c, int x, int y) {
+        c.Text(LabelFont(), x, y, text);
+        const int top = y + kLabel;
+        for (int i = 0; i < frames; ++i) {
+            const int fx = x + i * (cw + 2);
+            c.Checker(fx, top, cw, ch, kCheckerA, kCheckerB);
+            if (!bHasBounds) {
+                c.Fill(fx + 4, top + 4, cw - 8, ch - 8, Color(248, 0, 0)); // nothing to draw
+                continue;
+            }
+            const Vector2 at(static_cast<float>(-bounds.GetLeft()),
+                             static_cast<float>(-bounds.GetTop()));
+            if (factor == 1) {
+                Gf2D& gf = c.Device();
+                gf.PushState();
+                gf.Translate(Vector2(static_cast<float>(fx), static_cast<float>(top)), 1);
+                gf.ClipLeft(0), gf.ClipTop(0), gf.ClipRight(cw), gf.ClipBottom(ch);
+                action->Render(gf, at, times[static_cast<std::size_t>(i)]);
+                gf.PopState();
+            } else {
+                Gf2D big;
+                if (!MakeDevice(big, cw * factor, ch * factor)) continue;
+                DrawChecker(big, 0, 0, cw * factor, ch * factor, kCheckerA, kCheckerB, 8 * factor);
+                action->Render(big, at, times[static_cast<std::size_t>(i)]);
+                c.PutShrunk(big, factor, fx, top);
+            }
+        }
+    };
+    return item;
+}
+
+// A sprite: its actions side by side under its name when they fit in a row, else each action
+// as an item of its own, labelled with the sprite's name.
+void AddSprite(std::vector<Item>& items, const Sprite& sprite) {
+    const std::string name = sprite.GetName().GetBuffer();
+    if (sprite.GetActionCount() == 0) {
+        items.push_back(ActionItem(name + ": no actions", nullptr));
+        return;
+    }
+    std::vector<Item> cells;
+    int width = 0, height = 0;
+    for (int a = 0; a < sprite.GetActionCount(); ++a) {
+        cells.push_back(ActionItem(std::string("\"") + sprite.GetActionName(a).GetBuffer() + "\"",
+                                   sprite.GetAction(a)));
+        width += cells.back().w + (a ? kGap : 0);
+        height = std::max(height, cells.back().h);
+    }
+    width = std::max(width, TextWidth(LabelFont(), name));
+    if (width > kSheetWidth - 2 * kMargin) {
+        for (int a = 0; a < sprite.GetActionCount(); ++a)
+            items.push_back(ActionItem(name + " \"" + sprite.GetActionName(a).GetBuffer() + "\"",
+                                       sprite.GetAction(a)));
+        return;
+    }
+    Item item;
+    item.w = width;
+    item.h = kLabel + height;
+    item.draw = [name, cells](SheetCanvas& c, int x, int y) {
+        c.Fill(x, y + kLabel - 3, std::max(1, TextWidth(LabelFont(), name)), 1,
+               Color(216, 176, 88));
+        c.Text(GetGuiFont(GUIFONT_SKY), x, y - 1, name);
+        int cx = x;
+        for (const Item& cell : cells) {
+            cell.draw(c, cx, y + kLabel);
+            cx += cell.w + kGap;
+        }
+    };
+    items.push_back(std::move(item));
+}
+
+// The skin's frames put together as the controls draw them.
+Item SkinShowcase() {
+    Item item;
+    item.w = 660;
+    item.h = 190;
+    item.draw = [](SheetCanvas& c, int x, int y) {
+        SpriteCollection* skin = GetGuiSkin();
+        Gf2D& gf = c.Device();
+        auto frame = [&](const char* sprite, int fx, int fy, int w, int h) {
+            DrawNineSlice(gf, skin->FindSprite(sprite), x + fx, y + fy, x + fx + w, y + fy + h,
+                          0.0f, 1);
+        };
+        auto text = [&](int font, int tx, int ty, const std::string& s, int shadow = 0) {
+            if (shadow) c.Text(GetGuiFont(GUIFONT_BLACK), x + tx + shadow, y + ty + shadow, s);
+            c.Text(GetGuiFont(font), x + tx, y + ty, s);
+        };
+        auto caption = [&](int font, int bx, int by, int w, int h, const std::string& s) {
+            const int tw = TextWidth(GetGuiFont(font), s);
+            text(font, bx + (w - tw) / 2, by + (h - 12) / 2, s);
+        };
+        frame("DIALOG_001", 0, 0, 660, 190);
+        text(GUIFONT_SKY, 16, 12, "Options", 1);
+        const char* buttons[] = {"BUTTON_001_N", "BUTTON_001_H", "BUTTON_001_P"};
+        const char* names[] = {"Normal", "Hovered", "Pressed"};
+        for (int i = 0; i < 3; ++i) {
+            frame(buttons[i], 16 + i * 100, 36, 90, 24);
+            caption(i == 0 ? GUIFONT_BLACK : GUIFONT_SKY, 16 + i * 100 + (i == 2), 36 + (i == 2),
+                    90, 24, names[i]);
+        }
+        frame("BUTTON_001_N", 316, 36, 90, 24);
+        caption(GUIFONT_WHITE, 317, 37, 90, 24, "Disabled");
+        caption(GUIFONT_RED, 316, 36, 90, 24, "Disabled");
+
+        Sprite* box = skin->FindSprite("CHECKBOX_001_N");
+        Sprite* boxOff = skin->FindSprite("CHECKBOX_001_D");
+        for (int i = 0; i < 4; ++i) {
+            Sprite* s = i == 3 ? boxOff : box;
+            const int bx = x + 16 + i * 60, by = y + 74;
+            DrawNineSlice(gf, s, bx, by, bx + 17, by + 17, 0.0f, 1);
+            const Vector2 mid(bx + 8.5f, by + 8.5f);
+            if (s && (i == 2)) s->Render(gf, 10, mid, 0.0f);
+            if (s && (i >= 1)) s->Render(gf, 9, mid, 0.0f);
+            text(GUIFONT_SKY, 16 + i * 60 + 22, 77,
+                 i == 0   ? "off"
+                 : i == 1 ? "on"
+                 : i == 2 ? "held"
+                          : "dis.",
+                 1);
+        }
+        frame("EDIT_001_N", 16, 104, 200, 22);
+        text(GUIFONT_BLACK, 22, 109, "Captain Nemo|");
+        frame("EDIT_001_D", 16, 134, 200, 22);
+        text(GUIFONT_RED, 22, 139, "Disabled edit box");
+        frame("LIST_001_N", 236, 74, 180, 100);
+        const char* rows[] = {"Aqualica Ocean", "Magma Cave", "Frozen Cave",
+                              "Mirror Cave",    "Froze Bay",  "Chaos Base"};
+        for (int r = 0; r < 6; ++r) {
+            if (r == 2) c.Fill(x + 239, y + 77 + r * 15, 174, 15, Color(0, 255, 0));
+            text(r == 2 ? GUIFONT_WHITE : GUIFONT_BLACK, 242, 78 + r * 15, rows[r]);
+        }
+        frame("LIST_001_D", 430, 74, 100, 100);
+        text(GUIFONT_RED, 436, 78, "Disabled list");
+        frame("SLIDEBAR_001_N", 430, 36, 210, 14);
+        frame("SLIDEBAR_001_D", 430, 56, 210, 14);
+        frame("DIALOG_001", 548, 84, 92, 90);
+        text(GUIFONT_SKY, 556, 96, "Small", 1);
+        text(GUIFONT_WHITE, 556, 112, "dialog", 1);
+    };
+    return item;
+}
+
+// A sample line of a font on a background it reads on.
+Item FontItem(const datalint::FontUse& use) {
+    auto font = std::make_shared<Font>();
+    font->LoadFromFile(String(use.file.c_str()));
+    if (!use.picture.empty()) font->LoadImage(String(use.picture.c_str()));
+    const std::string label = use.file + (use.picture.empty() ? "" : " with " + use.picture);
+    const std::string sample = "Marovane 0123456789 $4500 - the quick brown fox jumps over the "
+                               "lazy dog. (Mission 12!)";
+    const Surface& image = font->GetImage();
+    int lum = 255;
+    for (int yy = 0; yy < image.GetHeight() && lum == 255; ++yy)
+        for (int xx = 0; xx < image.GetWidth(); ++xx) {
+            const Color p = image.GetPixel(xx, yy);
+            if (p.GetR() || p.GetG() || p.GetB()) {
+                lum = (p.GetR() * 3 + p.GetG() * 6 + p.GetB()) / 10;
+                break;
+            }
+        }
+    const int line = std::max(font->GetH(0), 1);
+    Item item;
+    item.w = kSheetWidth - 2 * kMargin;
+    item.h = kLabel + line + 8;
+    item.bNewRow = true;
+    item.draw = [=](SheetCanvas& c, int x, int y) {
+        c.Text(LabelFont(), x, y, label);
+        c.Fill(x, y + kLabel, std::min(item.w, font->GetTextWidth(String(sample.c_str())) + 12),
+               line + 6, lum < 96 ? kLightField : kHeaderBar);
+        c.Text(font.get(), x + 6, y + kLabel + 3, sample);
+    };
+    return item;
+}
+
+// The mission map's texts as the map draws them: the rim font up-left and down-right, the font
+// on top.
+Item MapTitleItem() {
+    auto title = std::make_shared<Font>(), titleRim = std::make_shared<Font>();
+    auto place = std::make_shared<Font>(), placeRim = std::make_shared<Font>();
+    title->LoadFromFile("GXT\\Data\\Mission_Text.qvf");
+    title->LoadImage("GXT\\Data\\Mission_Text(70).gif");
+    titleRim->LoadFromFile("GXT\\Data\\Mission_Text.qvf");
+    titleRim->LoadImage("GXT\\Data\\Mission_Text(70)_White.gif");
+    place->LoadFromFile("GXT\\Data\\Mission_Text(35)_New.qvf");
+    place->LoadImage("GXT\\Data\\Mission_Text(35)_New_Black.gif");
+    placeRim->LoadFromFile("GXT\\Data\\Mission_Text(35)_New.qvf");
+    placeRim->LoadImage("GXT\\Data\\Mission_Text(35)_New_White.gif");
+    Item item;
+    item.w = 640;
+    item.h = kLabel + 110;
+    item.bNewRow = true;
+    item.draw = [=](SheetCanvas& c, int x, int y) {
+        c.Text(LabelFont(), x, y, "Mission map texts at their fixed places (x 250 and 125 of 640)");
+        const int top = y + kLabel;
+        c.Fill(x, top, 640, 110, Color(200, 172, 128));
+        auto rimmed = [&](Font& f, Font& rim, int tx, int ty, const char* s) {
+            rim.DrawText(c.Device(), x + tx - 1, top + ty - 1, s);
+            rim.DrawText(c.Device(), x + tx + 1, top + ty + 1, s);
+            f.DrawText(c.Device(), x + tx, top + ty, s);
+        };
+        rimmed(*title, *titleRim, 250, 10, "Mission 1");
+        rimmed(*place, *placeRim, 125, 55, "Federation's Under Water Base");
+        c.Fill(x + 319, top, 2, 110, Color(248, 0, 0)); // the screen's middle
+    };
+    return item;
+}
+
+// Places the items row by row; returns the sheet's height.
+int Layout(const std::vector<Item>& items, std::vector<std::pair<int, int>>& at) {
+    int x = kMargin, y = kMargin, rowH = 0;
+    for (const Item& item : items) {
+        if (item.bNewRow || x + item.w > kSheetWidth - kMargin) {
+            if (x > kMargin) y += rowH + kGap;
+            x = kMargin;
+            rowH = 0;
+        }
+        at.emplace_back(x, y);
+        rowH = std::max(rowH, item.h);
+        x += item.w + kGap * 2;
+        if (item.bFullRow) x = kSheetWidth;
+    }
+    return y + rowH + kMargin;
+}
+
+} // namespace
+
+bool WriteContactSheet(const Manifest& manifest, const fs::path& gameFolder, const fs::path& file,
+                       std::vector<std::string>& problems) {
+    const fs::path out = fs::absolute(file);
+    datalint::WorkingFolder enter(gameFolder);
+    if (!enter.Entered()) {
+        problems.push_back("cannot enter " + gameFolder.string());
+        return false;
+    }
+    SetLogSink([&](const String& message) { problems.push_back(message.GetBuffer()); });
+    InitGui();
+
+    bool ok = false;
+    {
+        ImageCache cache;
+        std::vector<std::unique_ptr<SpriteCollection>> collections;
+        std::vector<std::unique_ptr<Sprite>> sprites;
+        std::vector<Item> items;
+
+        for (const DeclaredFile& f : manifest.FilesOfKind(FileKind::Collection)) {
+            items.push_back(Header(f.path));
+            auto gan = std::make_unique<SpriteCollection>();
+            gan->SetImageCache(&cache);
+            gan->LoadFromFile(String(f.path.c_str()));
+            for (int i = 0; i < gan->GetSpriteCount(); ++i)
+                if (const Sprite* s = gan->GetSprite(i)) AddSprite(items, *s);
+            collections.push_back(std::move(gan));
+        }
+        for (const DeclaredFile& f : manifest.FilesOfKind(FileKind::Sprite)) {
+            items.push_back(Header(f.path));
+            auto spr = std::make_unique<Sprite>();
+            spr->SetImageCache(&cache);
+            spr->LoadFromFile(String(f.path.c_str()));
+            AddSprite(items, *spr);
+            sprites.push_back(std::move(spr));
+        }
+        if (GetGuiSkin()->GetSpriteCount() > 0) {
+            items.push_back(
+                Header("The GUI skin put together (GXT\\Data\\GXT.gan and the GUI fonts)"));
+            items.push_back(SkinShowcase());
+        }
+        items.push_back(Header("Fonts"));
+        for (const datalint::FontUse& use : datalint::GameFonts()) items.push_back(FontItem(use));
+        items.push_back(MapTitleItem());
+
+        std::vector<std::pair<int, int>> at;
+        const int height = Layout(items, at);
+        try {
+            SheetCanvas canvas(kSheetWidth, height);
+            canvas.Fill(0, 0, kSheetWidth, height, kBackground);
+            for (std::size_t i = 0; i < items.size(); ++i)
+                items[i].draw(canvas, at[i].first, at[i].second);
+            ok = canvas.Save(out);
+            if (!ok) problems.push_back("cannot write " + out.string());
+        } catch (const std::exception& e) {
+            problems.push_back(e.what());
+        }
+        for (auto& c : collections) c->Clear();
+        for (auto& s : sprites) s->Clear();
+        cache.Clear();
+    }
+    ShutdownGui();
+    SetLogSink({});
+    return ok;
+}
+
+} // namespace datagen::sheet
