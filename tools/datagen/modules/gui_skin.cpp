@@ -136,14 +136,14 @@ writers::RgbaImage CheckMark(bool bGreyed) {
                     {{'o', ink}, {'x', stroke}, {'+', light}});
 }
 
-// The press highlight: a soft square of light over the field, brightest at its middle.
+// The press highlight: a soft teal square over the field, strongest at its rim.
 writers::RgbaImage PressHighlight(bool bGreyed) {
-    const Rgb glow = bGreyed ? Greyed(palette::SurfaceLight) : palette::SurfaceLight;
+    const Rgb glow = bGreyed ? Greyed(palette::Accent) : palette::Accent;
     writers::RgbaImage img(11, 11, {glow.r, glow.g, glow.b, 0});
     for (int y = 0; y < 11; ++y)
         for (int x = 0; x < 11; ++x) {
             const int edge = std::min({x, y, 10 - x, 10 - y});
-            img.At(x, y).a = static_cast<std::uint8_t>(edge == 0 ? 150 : edge == 1 ? 110 : 70);
+            img.At(x, y).a = static_cast<std::uint8_t>(edge == 0 ? 180 : edge == 1 ? 120 : 70);
         }
     return img;
 }

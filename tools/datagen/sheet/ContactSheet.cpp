@@ -7,8 +7,14 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteAction.h"
 #include "engine/sprite/SpriteCollection.h"
+#include "gui/Button.h"
+#include "gui/CheckBox.h"
+#include "gui/Dialog.h"
+#include "gui/EditBox.h"
 #include "gui/GuiSkin.h"
-#include "gui/NineSlice.h"
+#include "gui/ItemList.h"
+#include "gui/SlideBar.h"
+#include "gui/StaticText.h"
 #include "tools/datagen/sheet/SheetCanvas.h"
 #include "tools/datalint/FontChecks.h"
 #include "tools/datalint/WorkingFolder.h"
@@ -186,73 +192,77 @@ void AddSprite(std::vector<Item>& items, const Sprite& sprite) {
     items.push_back(std::move(item));
 }
 
-// The skin's frames put together as the controls draw them.
+// Controls shown in the looks a pointer gives them (the sheet has no pointer).
+class ShownButton : public Button {
+public:
+    enum Look { Normal, Hovered, Pressed };
+    explicit ShownButton(Look look) {
+        m_bMouseOver = look != Normal;
+        m_Press.pressed = m_Press.shown = look == Pressed;
+    }
+};
+
+class ShownCheckBox : public CheckBox {
+public:
+    ShownCheckBox(int checked, int held) {
+        m_bChecked = checked;
+        m_Press.pressed = m_Press.shown = held;
+    }
+};
+
+template <typename T>
+T* Place(WindowContainer& parent, std::unique_ptr<T> control, int x, int y, int w, int h,
+         const char* text = "", int enabled = 1) {
+    T* raw = control.get();
+    raw->SetPos(Vector2(static_cast<float>(x), static_cast<float>(y)));
+    raw->SetSize(Vector2(static_cast<float>(w), static_cast<float>(h)));
+    raw->SetText(text);
+    raw->SetEnabled(enabled);
+    parent.AddChild(std::move(control));
+    return raw;
+}
+
+// The skin put together by the framework's own controls: a dialog with buttons in each look,
+// check boxes, edit boxes, lists and slide bars, enabled and disabled.
 Item SkinShowcase() {
     Item item;
     item.w = 660;
     item.h = 190;
     item.draw = [](SheetCanvas& c, int x, int y) {
-        SpriteCollection* skin = GetGuiSkin();
-        Gf2D& gf = c.Device();
-        auto frame = [&](const char* sprite, int fx, int fy, int w, int h) {
-            DrawNineSlice(gf, skin->FindSprite(sprite), x + fx, y + fy, x + fx + w, y + fy + h,
-                          0.0f, 1);
-        };
-        auto text = [&](int font, int tx, int ty, const std::string& s, int shadow = 0) {
-            if (shadow) c.Text(GetGuiFont(GUIFONT_BLACK), x + tx + shadow, y + ty + shadow, s);
-            c.Text(GetGuiFont(font), x + tx, y + ty, s);
-        };
-        auto caption = [&](int font, int bx, int by, int w, int h, const std::string& s) {
-            const int tw = TextWidth(GetGuiFont(font), s);
-            text(font, bx + (w - tw) / 2, by + (h - 12) / 2, s);
-        };
-        frame("DIALOG_001", 0, 0, 660, 190);
-        text(GUIFONT_SKY, 16, 12, "Options", 1);
-        const char* buttons[] = {"BUTTON_001_N", "BUTTON_001_H", "BUTTON_001_P"};
+        Dialog dialog;
+        dialog.SetPos(Vector2(static_cast<float>(x), static_cast<float>(y)));
+        dialog.SetSize(Vector2(660, 190));
+        auto text = std::make_unique<StaticText>();
+        text->SetFonts(GUIFONT_SKY, GUIFONT_RED, GUIFONT_RED);
+        text->SetAlign(GUIALIGN_LEFT | GUIALIGN_TOP | GUIALIGN_BOTTOM);
+        Place(dialog, std::move(text), 14, 8, 200, 16, "Options");
         const char* names[] = {"Normal", "Hovered", "Pressed"};
-        for (int i = 0; i < 3; ++i) {
-            frame(buttons[i], 16 + i * 100, 36, 90, 24);
-            caption(i == 0 ? GUIFONT_BLACK : GUIFONT_SKY, 16 + i * 100 + (i == 2), 36 + (i == 2),
-                    90, 24, names[i]);
-        }
-        frame("BUTTON_001_N", 316, 36, 90, 24);
-        caption(GUIFONT_WHITE, 317, 37, 90, 24, "Disabled");
-        caption(GUIFONT_RED, 316, 36, 90, 24, "Disabled");
-
-        Sprite* box = skin->FindSprite("CHECKBOX_001_N");
-        Sprite* boxOff = skin->FindSprite("CHECKBOX_001_D");
-        for (int i = 0; i < 4; ++i) {
-            Sprite* s = i == 3 ? boxOff : box;
-            const int bx = x + 16 + i * 60, by = y + 74;
-            DrawNineSlice(gf, s, bx, by, bx + 17, by + 17, 0.0f, 1);
-            const Vector2 mid(bx + 8.5f, by + 8.5f);
-            if (s && (i == 2)) s->Render(gf, 10, mid, 0.0f);
-            if (s && (i >= 1)) s->Render(gf, 9, mid, 0.0f);
-            text(GUIFONT_SKY, 16 + i * 60 + 22, 77,
-                 i == 0   ? "off"
-                 : i == 1 ? "on"
-                 : i == 2 ? "held"
-                          : "dis.",
-                 1);
-        }
-        frame("EDIT_001_N", 16, 104, 200, 22);
-        text(GUIFONT_BLACK, 22, 109, "Captain Nemo|");
-        frame("EDIT_001_D", 16, 134, 200, 22);
-        text(GUIFONT_RED, 22, 139, "Disabled edit box");
-        frame("LIST_001_N", 236, 74, 180, 100);
-        const char* rows[] = {"Aqualica Ocean", "Magma Cave", "Frozen Cave",
-                              "Mirror Cave",    "Froze Bay",  "Chaos Base"};
-        for (int r = 0; r < 6; ++r) {
-            if (r == 2) c.Fill(x + 239, y + 77 + r * 15, 174, 15, Color(0, 255, 0));
-            text(r == 2 ? GUIFONT_WHITE : GUIFONT_BLACK, 242, 78 + r * 15, rows[r]);
-        }
-        frame("LIST_001_D", 430, 74, 100, 100);
-        text(GUIFONT_RED, 436, 78, "Disabled list");
-        frame("SLIDEBAR_001_N", 430, 36, 210, 14);
-        frame("SLIDEBAR_001_D", 430, 56, 210, 14);
-        frame("DIALOG_001", 548, 84, 92, 90);
-        text(GUIFONT_SKY, 556, 96, "Small", 1);
-        text(GUIFONT_WHITE, 556, 112, "dialog", 1);
+        for (int i = 0; i < 3; ++i)
+            Place(dialog, std::make_unique<ShownButton>(static_cast<ShownButton::Look>(i)),
+                  16 + i * 100, 36, 90, 24, names[i]);
+        Place(dialog, std::make_unique<ShownButton>(ShownButton::Normal), 316, 36, 90, 24,
+              "Disabled", 0);
+        for (int i = 0; i < 4; ++i)
+            Place(dialog, std::make_unique<ShownCheckBox>(i >= 1, i == 2), 16 + i * 30, 74, 17, 17,
+                  "", i < 3);
+        EditBox* edit =
+            Place(dialog, std::make_unique<EditBox>(), 16, 104, 200, 22, "Captain Nemo");
+        edit->SetFocus(1);
+        edit->SetSelection(8, 12);
+        Place(dialog, std::make_unique<EditBox>(), 16, 134, 200, 22, "Disabled edit box", 0);
+        auto list = std::make_unique<ItemList>();
+        for (const char* row : {"Aqualica Ocean", "Magma Cave", "Frozen Cave", "Mirror Cave",
+                                "Froze Bay", "Chaos Empire's Base"})
+            list->AddRow(row);
+        *list->GetSelectionPtr() = 2;
+        Place(dialog, std::move(list), 236, 74, 180, 100);
+        auto off = std::make_unique<ItemList>();
+        off->AddRow("Disabled list");
+        Place(dialog, std::move(off), 430, 84, 100, 90, "", 0);
+        Place(dialog, std::make_unique<SlideBar>(), 430, 36, 210, 14);
+        Place(dialog, std::make_unique<SlideBar>(), 430, 56, 210, 14, "", 0);
+        Place(dialog, std::make_unique<Dialog>(), 548, 84, 92, 90);
+        dialog.Draw(c.Device());
     };
     return item;
 }
