@@ -4,9 +4,9 @@
 # Packages needed to build and run the game, and those needed only for the tests.
 MAROVANE_PACKAGES=(cmake ninja-build pkg-config g++ libsdl2-dev libsdl2-mixer-dev zlib1g-dev
     libjpeg62-turbo-dev)
-# The data generator draws with Cairo and renders glyphs from a Debian font through FreeType;
-# the game itself links neither.
-MAROVANE_PACKAGES+=(libcairo2-dev libfreetype-dev fonts-dejavu-core)
+# The data generator draws with Cairo and renders glyphs from Debian fonts through FreeType
+# (DejaVu, and Loma for Thai); the game itself links none of them.
+MAROVANE_PACKAGES+=(libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-tlwg-loma-ttf)
 MAROVANE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
 
 # ensure_packages <name>...: installs what is missing. As root it installs with apt-get; as any

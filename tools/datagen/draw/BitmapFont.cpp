@@ -44,6 +44,7 @@ writers::FontSpec RenderBitmapFont(const std::string& name, const BitmapFontStyl
         out.height = cell.height;
         out.pixels = cell.pixels;
     }
+    if (style.thai) AddThaiCells(spec, *style.thai, baseline);
     return spec;
 }
 

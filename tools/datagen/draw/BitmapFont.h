@@ -4,8 +4,10 @@
 #pragma once
 
 #include "tools/datagen/draw/Glyphs.h"
+#include "tools/datagen/draw/ThaiGlyphs.h"
 #include "tools/writers/FontWriter.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,10 +25,12 @@ struct BitmapFontStyle {
     int baselineShift = 0; // rows the baseline moves down from where it is centred
     int letterSpacing = 0; // columns added to every advance (after the ink)
     GlyphOptions glyph;
+    std::optional<ThaiStyle> thai; // Thai glyphs at the TIS-620 codes (ThaiGlyphs.h)
 };
 
-// The cells of the printable ASCII codes 0x21 .. 0x7E and the space's advance; every other code
-// stays empty (no cell, no advance), the line ends included. The baseline is placed so that the
+// The cells of the printable ASCII codes 0x21 .. 0x7E and the space's advance, and with a Thai
+// style the Thai cells and shifts; every other code stays empty (no cell, no advance), the line
+// ends included. The baseline is placed so that the
 // ink of all these glyphs, from the tallest to the deepest descender, is centred in the line
 // (moved by baselineShift); when the line is shorter than that ink the descenders are kept and
 // the tops cut. Throws std::runtime_error when the face file cannot be found or opened.

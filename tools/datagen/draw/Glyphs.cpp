@@ -26,8 +26,11 @@ std::uint32_t CharOfCode(std::uint8_t code) {
 std::string FindFontFile(std::string_view fileName) {
     namespace fs = std::filesystem;
     static const char* const kFolders[] = {"/usr/share/fonts/truetype/dejavu",
-                                           "/usr/share/fonts/truetype", "/usr/share/fonts/dejavu",
-                                           "/usr/share/fonts", "/usr/local/share/fonts"};
+                                           "/usr/share/fonts/truetype/tlwg",
+                                           "/usr/share/fonts/truetype",
+                                           "/usr/share/fonts/dejavu",
+                                           "/usr/share/fonts",
+                                           "/usr/local/share/fonts"};
     for (const char* folder : kFolders) {
         std::error_code ec;
         const fs::path p = fs::path(folder) / fileName;

@@ -13,8 +13,10 @@ using datagen::FileKind;
 namespace palette = datagen::draw::palette;
 
 datagen::Bytes GameFont() {
-    const writers::QvfFont font = datagen::draw::RenderPackedFont(
-        "Font2", {"DejaVuSans.ttf", 12, 14, datagen::draw::Raster::Mono});
+    datagen::draw::BitmapFontStyle style{"DejaVuSans.ttf", 12, 14, datagen::draw::Raster::Mono};
+    style.thai = datagen::draw::ThaiStyle{};
+    style.thai->pixelSize = 12;
+    const writers::QvfFont font = datagen::draw::RenderPackedFont("Font2", style);
     return writers::WriteQvf(font, writers::QvfForm::RunsInFile);
 }
 

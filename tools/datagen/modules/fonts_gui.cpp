@@ -31,8 +31,10 @@ constexpr const char* kDescription = "GXT\\Data\\NewFont.qvf";
 
 void MakeGuiFonts(datagen::JobOutput& out) {
     // FreeType's own two-colour rendering: at this size its hinting keeps every stroke whole.
-    const writers::QvfFont font = datagen::draw::RenderPackedFont(
-        "NewFont", {"DejaVuSans.ttf", 11, 12, datagen::draw::Raster::Mono});
+    // Thai too, for the names players type.
+    datagen::draw::BitmapFontStyle style{"DejaVuSans.ttf", 11, 12, datagen::draw::Raster::Mono};
+    style.thai = datagen::draw::ThaiStyle{};
+    const writers::QvfFont font = datagen::draw::RenderPackedFont("NewFont", style);
     out.Write(kDescription, writers::WriteQvf(font, writers::QvfForm::SeparatePicture));
     for (const Picture& p : kPictures)
         out.Write(p.path, writers::WriteFontGif(font, {p.glyph.r, p.glyph.g, p.glyph.b, 255}));

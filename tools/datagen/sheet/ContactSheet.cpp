@@ -285,6 +285,13 @@ Item FontItem(const datalint::FontUse& use) {
                 break;
             }
         }
+    // Thai where the font has it (TIS-620): plain, over a tall consonant, tone over an upper
+    // vowel, sara am.
+    const std::string thai = font->GetW(0xA1) > 0
+                                 ? "   \xC0\xD2\xC9\xD2\xE4\xB7\xC2 \xA1\xD5\xE8 \xBB\xD5\xE8 "
+                                   "\xB9\xE9\xD3 \xA1\xE8\xD3 \xBB\xD1\xE9\xB9"
+                                 : "";
+    const std::string lineText = sample + thai;
     const int line = std::max(font->GetH(0), 1);
     Item item;
     item.w = kSheetWidth - 2 * kMargin;
@@ -292,9 +299,9 @@ Item FontItem(const datalint::FontUse& use) {
     item.bNewRow = true;
     item.draw = [=](SheetCanvas& c, int x, int y) {
         c.Text(LabelFont(), x, y, label);
-        c.Fill(x, y + kLabel, std::min(item.w, font->GetTextWidth(String(sample.c_str())) + 12),
+        c.Fill(x, y + kLabel, std::min(item.w, font->GetTextWidth(String(lineText.c_str())) + 12),
                line + 6, lum < 96 ? kLightField : kHeaderBar);
-        c.Text(font.get(), x + 6, y + kLabel + 3, sample);
+        c.Text(font.get(), x + 6, y + kLabel + 3, lineText);
     };
     return item;
 }

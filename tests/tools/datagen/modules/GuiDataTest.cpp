@@ -168,6 +168,26 @@ TEST_F(FontDataTest, FontsHaveALineHeightAndEmptyLineEnds) {
     }
 }
 
+// Names are typed in Thai too (TIS-620): the GUI font and the game font carry its letters, and
+// their marks take no advance, as the layout draws them back over the letter before.
+TEST_F(FontDataTest, TheSmallFontsWriteThai) {
+    for (const char* file : {"GXT\\Data\\NewFont.qvf", "Font2.qvf", "Data\\Font2.qvf"}) {
+        SCOPED_TRACE(file);
+        Font font;
+        ASSERT_EQ(font.LoadFromFile(file), 1);
+        for (int code = 0xA1; code <= 0xFB; ++code)
+            if (code < 0xDB || code > 0xDE) {
+                EXPECT_GT(font.GetW(code) * font.GetH(code), 0) << code;
+            }
+        EXPECT_GT(font.GetW(0xA1), 0);
+        EXPECT_GT(font.GetRaiseShift(), 0);
+        EXPECT_GE(font.GetTallShift(), 0);
+        // ko kai, sara ii, mai ek: one advance; sara am adds the width of sara aa.
+        EXPECT_EQ(font.GetTextWidth("\xA1\xD5\xE8"), font.GetW(0xA1));
+        EXPECT_EQ(font.GetTextWidth("\xB9\xE9\xD3"), font.GetW(0xB9) + font.GetW(0xD2));
+    }
+}
+
 // The map writes each title at a fixed x and each place name at another; the fonts are sized so
 // that the texts come out centred on the 640-pixel screen.
 TEST_F(FontDataTest, MissionMapTextsAreCentredAtTheirFixedPlaces) {
