@@ -77,10 +77,12 @@ TEST(LogoRun, TheGeneratedLogoFadesInShowsAndFadesOutThenTheRunEnds) {
     sys.SetFrameHook(nullptr);
     EXPECT_LT(sys.IdlePassesTaken(), kMaxPasses); // it ended by itself
 
-    // One presented frame per 16 ms of the three states, give or take the frames of the switches.
+    // One presented frame per 16 ms of the three states; each state ends in the first frame that
+    // reaches its length, and the start and the switches add a frame or two.
     const double step = kStepMs / 1000.0;
     const double expected = (fadeIn + shown + fadeOut) / step;
-    ASSERT_NEAR(static_cast<double>(frames.size()), expected, 4.0);
+    ASSERT_GE(static_cast<double>(frames.size()), expected - 1);
+    ASSERT_LE(static_cast<double>(frames.size()), expected + 6);
     const size_t inEnd = static_cast<size_t>(fadeIn / step);
     const size_t middle = inEnd + static_cast<size_t>(shown / step / 2);
     const size_t outStart = static_cast<size_t>((fadeIn + shown) / step) + 1;
