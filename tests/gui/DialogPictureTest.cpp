@@ -83,7 +83,9 @@ TEST(DialogPicture, DrawsADialogWithTheSkinAndFontsIntoABmp) {
     int drawn = 0;
     for (int y = 140; y < 340; ++y)
         for (int x = 170; x < 470; ++x) drawn += PixelAt(gf, x, y) != background;
-    EXPECT_EQ(drawn, 300 * 200); // the frame covers the whole dialog
+    // The frame covers the whole dialog; the generated skin rounds its corners off (keyed
+    // pixels), at most three at each.
+    EXPECT_GE(drawn, 300 * 200 - (own ? 0 : 4 * 3));
     EXPECT_EQ(PixelAt(gf, 169, 139), background);
     if (own) {
         EXPECT_EQ(PixelAt(gf, 170, 140), PiecePixel(0));
