@@ -1,5 +1,6 @@
 #include "engine/app/PlayerData.h"
 
+#include "engine/core/ByteOrder.h"
 #include "engine/io/Stream.h"
 #include "engine/io/StreamRead.h"
 
@@ -9,18 +10,14 @@
 namespace {
 
 void PutInt(unsigned char*& p, int v) {
-    const auto u = static_cast<uint32_t>(v);
-    *p++ = static_cast<unsigned char>(u);
-    *p++ = static_cast<unsigned char>(u >> 8);
-    *p++ = static_cast<unsigned char>(u >> 16);
-    *p++ = static_cast<unsigned char>(u >> 24);
+    PutLE32(p, static_cast<uint32_t>(v));
+    p += 4;
 }
 
 int GetInt(const unsigned char*& p) {
-    const uint32_t u = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                       static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    const auto v = static_cast<int>(GetLE32(p));
     p += 4;
-    return static_cast<int>(u);
+    return v;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/String.h"
 
+#include "engine/core/ByteOrder.h"
 #include "engine/io/Stream.h"
 #include "engine/io/StreamRead.h"
 
@@ -268,9 +269,8 @@ String operator+(const String& a, const String& b) {
 
 void WriteString(OutStream& out, const String& s) {
     const auto n = static_cast<uint32_t>(s.GetLength());
-    const unsigned char len[4] = {static_cast<unsigned char>(n), static_cast<unsigned char>(n >> 8),
-                                  static_cast<unsigned char>(n >> 16),
-                                  static_cast<unsigned char>(n >> 24)};
+    unsigned char len[4];
+    PutLE32(len, n);
     out.Write(len, 4);
     if (n > 0) out.Write(s.GetBuffer(), n);
 }

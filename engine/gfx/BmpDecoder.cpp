@@ -1,23 +1,17 @@
 #include "engine/gfx/BmpDecoder.h"
 
+#include "engine/core/ByteOrder.h"
 #include "engine/gfx/ImageLimits.h"
 
 namespace gfx {
-namespace {
-
-uint32_t U32(const uint8_t* p) {
-    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-}
-
-} // namespace
 
 bool DecodeBmp(const uint8_t* data, size_t size, Bmp565& out) {
     constexpr size_t kHeaders = 14 + 40;
     if (size < kHeaders) return false;
     if ((data[6] | data[7] | data[8] | data[9]) != 0) return false; // reserved words
-    const uint32_t offBits = U32(data + 10);
-    const auto width = static_cast<int32_t>(U32(data + 18));
-    const auto height = static_cast<int32_t>(U32(data + 22));
+    const uint32_t offBits = GetLE32(data + 10);
+    const auto width = static_cast<int32_t>(GetLE32(data + 18));
+    const auto height = static_cast<int32_t>(GetLE32(data + 22));
     const int bpp = data[28] | data[29] << 8;
     if (!ImageSizeOk(width, height)) return false;
 

@@ -1,5 +1,6 @@
 #include "engine/gfx/Font.h"
 
+#include "engine/core/ByteOrder.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/FontLayout.h"
 #include "engine/gfx/FontRuns.h"
@@ -21,11 +22,7 @@ constexpr Color kGreyKey(128, 128, 128);
 void ReadTable(InStream& in, int* table) {
     unsigned char bytes[Font::kCodes * 4];
     const unsigned got = ReadFully(in, bytes, sizeof bytes) / 4;
-    for (unsigned i = 0; i < got; ++i) {
-        const unsigned char* b = bytes + 4 * i;
-        table[i] = static_cast<int>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 |
-                                    uint32_t{b[3]} << 24);
-    }
+    for (unsigned i = 0; i < got; ++i) table[i] = static_cast<int>(GetLE32(bytes + 4 * i));
 }
 
 const unsigned char* BytesOf(const String& s) {

@@ -1,5 +1,7 @@
 #include "engine/io/PackedFileReader.h"
 
+#include "engine/core/ByteOrder.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -11,11 +13,6 @@
 namespace {
 
 constexpr int kPreload = 1 << 20;
-
-uint32_t LittleEndian32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
 
 int ClampToInt(int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
@@ -53,8 +50,8 @@ int PackedFileReader::ReadPacked() {
     if (FileReader::Read(header + 2, 10) != 10 || std::memcmp(header + 2, "VERSION1.0", 10) != 0)
         return 0;
     if (FileReader::Read(header + 12, 8) != 8) return 0;
-    const uint32_t unpacked = LittleEndian32(header + 12);
-    const uint32_t packed = LittleEndian32(header + 16);
+    const uint32_t unpacked = GetLE32(header + 12);
+    const uint32_t packed = GetLE32(header + 16);
     if (unpacked > static_cast<uint32_t>(kMaxUnpackedSize) ||
         packed > static_cast<uint32_t>(std::max(0, FileReader::GetSize() - kHeaderSize)))
         return 0;

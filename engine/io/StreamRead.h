@@ -1,6 +1,7 @@
 // Reading fixed-size fields from a stream that may deliver fewer bytes per call than asked.
 #pragma once
 
+#include "engine/core/ByteOrder.h"
 #include "engine/io/Stream.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ inline unsigned ReadFully(InStream& in, void* dst, unsigned len) {
 inline bool ReadU32(InStream& in, uint32_t& v) {
     unsigned char b[4];
     if (ReadFully(in, b, 4) != 4) return false;
-    v = uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
+    v = GetLE32(b);
     return true;
 }
 inline bool ReadI32(InStream& in, int& v) {
