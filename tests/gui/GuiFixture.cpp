@@ -139,9 +139,7 @@ Msg Char(int c) {
 }
 
 GuiHarness::GuiHarness() {
-    m_pSystem = &test::InstallHeadless();
-    plat::WindowSpec spec;
-    m_pSystem->OpenWindow(spec);
+    m_pSystem = &test::InstallHeadlessWindow();
     m_pApp = std::make_unique<FixtureApp>(m_pScene);
     m_pPreviousApp = g_pApp;
     g_pApp = m_pApp.get();

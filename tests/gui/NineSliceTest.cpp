@@ -22,9 +22,7 @@ constexpr int C = 8; // corner size and edge thickness of the test frame
 class NineSlice : public testing::Test {
 protected:
     void SetUp() override {
-        sys = &test::InstallHeadless();
-        plat::WindowSpec spec;
-        ASSERT_TRUE(sys->OpenWindow(spec));
+        sys = &test::InstallHeadlessWindow();
         ASSERT_EQ(gf.Create(0), 1);
         dir.Enter();
         gf.Clear(Color(8, 8, 8));

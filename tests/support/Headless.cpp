@@ -1,5 +1,7 @@
 #include "tests/support/Headless.h"
 
+#include <gtest/gtest.h>
+
 namespace test {
 
 plat::HeadlessBackend& InstallHeadless() {
@@ -7,6 +9,12 @@ plat::HeadlessBackend& InstallHeadless() {
     plat::HeadlessBackend& ref = *backend;
     plat::Install(std::move(backend));
     return ref;
+}
+
+plat::HeadlessBackend& InstallHeadlessWindow(const plat::WindowSpec& spec) {
+    plat::HeadlessBackend& sys = InstallHeadless();
+    EXPECT_TRUE(sys.OpenWindow(spec)) << "the headless window did not open";
+    return sys;
 }
 
 } // namespace test

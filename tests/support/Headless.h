@@ -6,5 +6,8 @@
 namespace test {
 
 plat::HeadlessBackend& InstallHeadless();
+// The same, with the main window open (640x480 by default), as the graphics device needs for
+// its back buffer. Fails the running test when the window cannot be opened.
+plat::HeadlessBackend& InstallHeadlessWindow(const plat::WindowSpec& spec = plat::WindowSpec{});
 
 } // namespace test

@@ -17,8 +17,7 @@ public:
 } // namespace
 
 SceneRunner::SceneRunner() {
-    m_pSystem = &InstallHeadless();
-    m_pSystem->OpenWindow(plat::WindowSpec{});
+    m_pSystem = &InstallHeadlessWindow();
     m_pSystem->SetFrameHook(
         [this](const uint16_t*, int) { m_Frames.push_back(m_pSystem->LastFrame()); });
     m_pApp = std::make_unique<RunnerApp>();

@@ -14,8 +14,7 @@ namespace {
 constexpr uint64_t kFrameChecksum = 0x451732530af1bd93;
 
 TEST(ComposedFrame, MatchesItsStoredChecksum) {
-    auto& sys = test::InstallHeadless();
-    ASSERT_TRUE(sys.OpenWindow(plat::WindowSpec{}));
+    auto& sys = test::InstallHeadlessWindow();
     Gf2D gf;
     ASSERT_EQ(gf.Create(0), 1);
     const test::ComposedFrame frame;

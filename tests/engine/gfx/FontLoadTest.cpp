@@ -296,8 +296,7 @@ TEST(FontRecolour, PictureInTheFirstColourSetKeepsRecolouring) {
 class FontDraw : public testing::Test {
 protected:
     void SetUp() override {
-        plat::WindowSpec spec;
-        ASSERT_TRUE(test::InstallHeadless().OpenWindow(spec));
+        test::InstallHeadlessWindow();
         ASSERT_EQ(gf.Create(0), 1);
         gf.Clear(Color(0, 0, 255));
         LoadGlyphA(font);

@@ -11,9 +11,7 @@ using gfxtest::P;
 class Gf2DTest : public testing::Test {
 protected:
     void SetUp() override {
-        sys = &test::InstallHeadless();
-        plat::WindowSpec spec;
-        ASSERT_TRUE(sys->OpenWindow(spec));
+        sys = &test::InstallHeadlessWindow();
         ASSERT_EQ(gf.Create(0), 1);
         // A 50 x 1 picture whose pixel i holds the value i + 1.
         std::vector<uint16_t> px;

@@ -84,9 +84,7 @@ TEST(LifeObject, HitPointsAndRatios) {
 }
 
 TEST(GameObject, TheFlashPulsesTheTint) {
-    auto& sys = test::InstallHeadless();
-    plat::WindowSpec spec;
-    ASSERT_TRUE(sys.OpenWindow(spec));
+    test::InstallHeadlessWindow();
     Gf2D gf;
     ASSERT_EQ(gf.Create(0), 1);
     Life o;
