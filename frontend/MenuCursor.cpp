@@ -22,12 +22,22 @@ void MenuCursor::Unload() {
     m_pSprite.reset();
 }
 
-void MenuCursor::ReadMouse(Input& input) {
-    for (MouseEvent* record : {&input.m_MouseMove, &input.m_LButtonDown, &input.m_LButtonUp}) {
-        if (!record->flag) continue;
-        m_vMousePos = Vector2(static_cast<float>(record->pos.x), static_cast<float>(record->pos.y));
-        record->flag = 0;
+unsigned MenuCursor::ReadMouse(Input& input) {
+    const struct {
+        MouseEvent& record;
+        unsigned bit;
+    } records[] = {{input.m_MouseMove, kMoved},
+                   {input.m_LButtonDown, kLeftPressed},
+                   {input.m_LButtonUp, kLeftReleased}};
+    unsigned flagged = 0;
+    for (const auto& r : records) {
+        if (!r.record.flag) continue;
+        m_vMousePos =
+            Vector2(static_cast<float>(r.record.pos.x), static_cast<float>(r.record.pos.y));
+        r.record.flag = 0;
+        flagged |= r.bit;
     }
+    return flagged;
 }
 
 void MenuCursor::OnEvent(int id, bool ownControl) {

@@ -28,10 +28,12 @@ public:
     // Frees the sprite (its pictures release their images).
     void Unload();
 
+    // Which of the records ReadMouse found flagged.
+    enum Records : unsigned { kMoved = 1, kLeftPressed = 2, kLeftReleased = 4 };
     // Read after the controls processed the frame: the move, left-press and left-release
     // records in this order; each flagged one gives the position and is cleared, so the last
-    // one wins.
-    void ReadMouse(Input& input);
+    // one wins. The records that were flagged (Records bits).
+    unsigned ReadMouse(Input& input);
     // The cursor action for an event reaching the scene: kOverControl for one of its own
     // controls, kArrow for the scene's own container (id 0), other ids leave it.
     void OnEvent(int id, bool ownControl);

@@ -1,11 +1,11 @@
 #include "frontend/MenuStates.h"
 
 #include "engine/sprite/SpriteCollection.h"
+#include "frontend/MenuLayout.h"
 
 const SpriteAction* FindSpriteAction(const SpriteCollection& collection, const char* sprite,
                                      const char* action) {
-    const Sprite* s = collection.FindSprite(sprite);
-    return s ? s->FindAction(action) : nullptr;
+    return ActionOf(sprite ? collection.FindSprite(sprite) : nullptr, action);
 }
 
 bool TimedStateEnds(const SpriteAction* action, float stateTime) {
@@ -15,4 +15,8 @@ bool TimedStateEnds(const SpriteAction* action, float stateTime) {
 
 void DrawScreenSprite(Gf2D& gc, const Sprite* sprite, float time) {
     if (sprite) sprite->Render(gc, 0, Vector2(0, 0), time);
+}
+
+void DrawScreenAction(Gf2D& gc, const SpriteAction* action, float time) {
+    if (action) action->Render(gc, Vector2(0, 0), time);
 }

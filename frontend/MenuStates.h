@@ -45,3 +45,6 @@ bool TimedStateEnds(const SpriteAction* action, float stateTime);
 // Action 0 of the sprite at (0, 0) at the time: the scenes' full-screen pictures and the fade
 // overlays drawn over them. Nothing for a null sprite.
 void DrawScreenSprite(Gf2D& gc, const Sprite* sprite, float time);
+// The same for an action found by name ("IN" of "FADE_IN", "BG" of a background). Nothing for a
+// null action.
+void DrawScreenAction(Gf2D& gc, const SpriteAction* action, float time);

@@ -1,8 +1,10 @@
-// The pieces every menu scene is built from: state tables, timed states, the cursor and the
-// sound switch.
+// The pieces every menu scene is built from: state tables, timed states, the cursor, the sound
+// switch, and the frame steps and event rules of the scenes that are a Scene and a container.
 #include "engine/audio/SoundDevice.h"
 #include "engine/sprite/SpriteCollection.h"
+#include "frontend/MenuControls.h"
 #include "frontend/MenuCursor.h"
+#include "frontend/MenuScene.h"
 #include "frontend/MenuSound.h"
 #include "frontend/MenuStates.h"
 #include "tests/support/SceneRunner.h"
@@ -184,6 +186,114 @@ TEST_F(MenuRun, SoundsPlayOnlyWhileTheSwitchIsOnAndMusicAlwaysStops) {
     StopMenuMusic(nullptr, 0);
     PlayMenuMusic(nullptr, 0);
     EXPECT_EQ(plays.size(), 2u);
+}
+
+// A menu scene of one 4 x 4 button at (100, 100), run by the shared steps.
+class OneButtonScene : public MenuScene {
+public:
+    static constexpr int kButton = 0x10001;
+    using MenuScene::Render;
+    int Load() override {
+        collection.SetImageCache(&GetFramework()->m_ImageCache);
+        collection.LoadFromFile("data\\one.gan");
+        AddSpriteButton(*this, collection, kButton, "B", "B", "B", Vector2(100, 100));
+        LoadCursor();
+        return 1;
+    }
+    int Unload() override {
+        UnloadCursor();
+        DeleteAllChildren();
+        collection.Clear();
+        return 1;
+    }
+    int ProcessScene(float dt, int) override {
+        accepted.push_back(ProcessControls(dt));
+        records.push_back(ReadMouse());
+        return 1;
+    }
+    int Render() override {
+        DrawControls();
+        DrawCursor(0);
+        return 1;
+    }
+    int OnEvent(int id, int event, intptr_t a, intptr_t b) override {
+        NoteControlEvent(id, event, id == kButton);
+        if (id == kButton && event == GUIEVENT_BUTTON_CLICK) {
+            PlayClick();
+            ++clicks;
+        }
+        return MenuScene::OnEvent(id, event, a, b);
+    }
+    SpriteCollection collection;
+    std::vector<int> accepted;
+    std::vector<unsigned> records;
+    int clicks = 0;
+};
+
+TEST_F(MenuRun, MenuScenesProcessReadAndDrawInTheSharedStepsAndFollowTheEventRules) {
+    const writers::Rgba button{200, 100, 50, 255}, arrow{250, 250, 250, 255};
+    writers::GanCollection gan;
+    gan.sprites.push_back(SolidSprite(dir, "B", {{"0", button, 0}}));
+    const writers::Bytes bytes = writers::WriteGan(gan);
+    dir.Write("data/one.gan", std::string(bytes.begin(), bytes.end()));
+    const writers::Bytes spr =
+        writers::WriteSpr(SolidSprite(dir, "MV_CURSOR", {{"0", arrow, 0}, {"1", arrow, 0}}));
+    dir.Write("data/MV_CURSOR.spr", std::string(spr.begin(), spr.end()));
+    dir.Write("Data/Sound/Other/Mouse Click.wav", test::MakeWav(50));
+    dir.Write("Data/Sound/Other/Mouse Over.wav", test::MakeWav(50));
+    ASSERT_EQ(InitSoundDevice(), 1);
+    GameRun& game = run->GetGameRun();
+    Sound& click = game.m_UISound[UISOUND_CLICK];
+    Sound& over = game.m_UISound[UISOUND_MOUSE_OVER];
+    ASSERT_EQ(click.Load("Data\\Sound\\Other\\Mouse Click.wav"), 1);
+    ASSERT_EQ(over.Load("Data\\Sound\\Other\\Mouse Over.wav"), 1);
+
+    OneButtonScene* scene = run->Add(std::make_unique<OneButtonScene>(), "ONE");
+    run->Start("ONE");
+    run->Frame();
+    const MenuCursor& cursor = scene->GetCursor();
+    ASSERT_NE(cursor.GetSprite(), nullptr);
+
+    // Onto the button: the mouse-over sound and the cursor over a control; the move was read.
+    run->Move(101, 102);
+    run->Frame();
+    EXPECT_EQ(scene->records.back(), MenuCursor::kMoved);
+    EXPECT_EQ(cursor.m_vMousePos, Vector2(101, 102));
+    EXPECT_EQ(cursor.m_nAction, MenuCursor::kOverControl);
+    EXPECT_EQ(over.IsPlaying(), 1);
+    EXPECT_EQ(click.IsPlaying(), 0);
+    // A click in one frame: the button takes the mouse, the click sound plays before it acts.
+    run->Press(102, 103);
+    run->Release(102, 103);
+    run->Frame();
+    EXPECT_EQ(scene->records.back(), MenuCursor::kLeftPressed | MenuCursor::kLeftReleased);
+    EXPECT_EQ(scene->accepted.back(), 1);
+    EXPECT_EQ(scene->clicks, 1);
+    EXPECT_EQ(click.IsPlaying(), 1);
+    EXPECT_EQ(run->GetInput().m_LButtonUp.flag, 0);
+    // Off the button: the container's own move comes first and the button's leave after it, so
+    // the arrow shows from the next move over the scene's own area. No record: nothing read.
+    run->Move(400, 300);
+    run->Frame();
+    EXPECT_EQ(cursor.m_nAction, MenuCursor::kOverControl);
+    run->Move(401, 300);
+    run->Frame();
+    EXPECT_EQ(cursor.m_nAction, MenuCursor::kArrow);
+    run->Frame();
+    EXPECT_EQ(scene->records.back(), 0u);
+    EXPECT_EQ(scene->accepted.back(), 0);
+    // The controls, then the cursor on top.
+    const std::vector<uint16_t>& frame = run->Frames().back();
+    EXPECT_EQ(frame[103 * 640 + 102], Color(button.r, button.g, button.b).ToRGB565());
+    EXPECT_EQ(frame[301 * 640 + 402], Color(arrow.r, arrow.g, arrow.b).ToRGB565());
+
+    // With the switch off, entering plays nothing.
+    game.m_bSoundOn = 0;
+    const size_t plays = run->System().Audio().Plays().size();
+    run->Move(101, 102);
+    run->Frame();
+    EXPECT_EQ(cursor.m_nAction, MenuCursor::kOverControl);
+    EXPECT_EQ(run->System().Audio().Plays().size(), plays);
 }
 
 } // namespace
