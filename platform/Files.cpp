@@ -186,6 +186,20 @@ std::FILE* OpenReal(const std::string& real, const char* mode) {
     return f;
 }
 
+// A rename that never replaces an entry holding the new name, even one made after the caller
+// looked: a plain rename would silently replace an empty folder.
+bool MoveNoReplace(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the flag: the check just made is all there is.
+    struct stat st;
+    if (lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
 ReplaceFaultHook g_ReplaceHook = nullptr;
 
 void ReachStep(ReplaceStep step) {
@@ -246,7 +260,14 @@ std::FILE* OpenFile(const std::string& gamePath, const char* mode) {
 bool MakeDirectory(const std::string& gamePath) {
     const std::string real = ResolvePath(gamePath);
     struct stat st;
-    if (real.empty() || lstat(real.c_str(), &st) == 0) return false;
+    if (real.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    if (lstat(real.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
     if (mkdir(real.c_str(), 0777) != 0) return false;
     ForgetParent(real);
     return true;
@@ -261,8 +282,10 @@ bool ListDirectory(const std::string& gamePath, std::vector<DirEntry>& entries) 
         const std::string name = e->d_name;
         if (name == "." || name == "..") continue;
         struct stat st;
+        const bool link =
+            fstatat(dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
         const bool known = fstatat(dirfd(dir), e->d_name, &st, 0) == 0;
-        entries.push_back({name, AttributesOf(name, known ? &st : nullptr)});
+        entries.push_back({name, AttributesOf(name, known ? &st : nullptr), link});
     }
     closedir(dir);
     std::sort(entries.begin(), entries.end(),
@@ -296,11 +319,15 @@ bool RenamePath(const std::string& from, const std::string& to) {
     struct stat dst;
     if (lstat(target.c_str(), &dst) == 0) {
         // Another entry holds the name: refused, so a rename can never destroy anything.
-        if (dst.st_dev != src.st_dev || dst.st_ino != src.st_ino) return false;
+        if (dst.st_dev != src.st_dev || dst.st_ino != src.st_ino) {
+            errno = EEXIST;
+            return false;
+        }
         // The source itself under another case: the new case is kept as given.
         target = Join(ParentOf(target), LastComponent(WithSlashes(to)));
+        if (target == source) return true; // its own name: nothing to do
     }
-    if (std::rename(source.c_str(), target.c_str()) != 0) return false;
+    if (!MoveNoReplace(source, target)) return false;
     ForgetParent(source);
     ForgetParent(target);
     return true;

@@ -33,7 +33,8 @@ constexpr uint32_t kAttrNormal = 0x80;
 
 struct DirEntry {
     std::string name;
-    uint32_t attributes = 0;
+    uint32_t attributes = 0; // of the entry, or of what a link points to
+    bool symbolicLink = false;
 };
 
 // The real path of a game path, resolved as described above.
@@ -43,18 +44,19 @@ std::string ResolvePath(const std::string& gamePath);
 // stream with fclose. Null when it cannot be opened (errno tells why).
 std::FILE* OpenFile(const std::string& gamePath, const char* mode);
 
-// Creates a folder; false when it (or an entry of that name in any case) exists or it cannot be
-// made. Parent folders are not created.
+// Creates a folder; false when it (or an entry of that name in any case) exists, with errno
+// EEXIST, or it cannot be made (errno tells why). Parent folders are not created.
 bool MakeDirectory(const std::string& gamePath);
-// The entries of a folder, sorted by name without regard to case ("." and ".." are not listed);
-// false when the path is not a folder that can be read.
+// The entries of a folder, sorted by name without regard to case, then by their bytes ("." and
+// ".." are not listed); false when the path is not a folder that can be read.
 bool ListDirectory(const std::string& gamePath, std::vector<DirEntry>& entries);
 // The attribute word of an existing file or folder; false when there is none.
 bool GetAttributes(const std::string& gamePath, uint32_t& attributes);
 // Sets or clears the read-only attribute (the owner's write permission).
 bool SetReadOnly(const std::string& gamePath, bool readOnly);
 // Moves a file or folder. False when the source does not exist or the destination name is taken
-// by another entry (in any case); a change of case only is allowed.
+// by another entry (in any case), also one made meanwhile (errno EEXIST); a change of case only
+// is allowed.
 bool RenamePath(const std::string& from, const std::string& to);
 // Deletes a file (not a folder).
 bool RemoveFile(const std::string& gamePath);

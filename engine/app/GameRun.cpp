@@ -1,5 +1,6 @@
 #include "engine/app/GameRun.h"
 
+#include "engine/app/ProfileFolders.h"
 #include "engine/app/ProfileName.h"
 #include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int kFileBlock = 1 << 20;
-const char* const kLastPlayerFile = "profile\\nplay.dat";
 
 String SaveFilePath(const String& folder) {
     return folder + "\\save.dat";
@@ -33,7 +33,7 @@ GameRun::~GameRun() {
 
 String GameRun::GetProfileFolder() const {
     if (m_PlayerName.IsEmpty()) return String();
-    return String("profile\\") + m_PlayerName;
+    return ProfileFolderPath(m_PlayerName);
 }
 
 int GameRun::LoadLastPlayer() {

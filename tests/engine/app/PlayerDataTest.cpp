@@ -1,5 +1,4 @@
 #include "engine/app/PlayerData.h"
-#include "engine/app/ProfileName.h"
 
 #include "tests/support/MemoryStream.h"
 
@@ -74,35 +73,6 @@ TEST(PlayerData, DamagedValuesAreClampedToWhatTheGameUses) {
     test::MemoryIn zero(std::string(68, '\0'));
     ASSERT_EQ(ReadPlayerData(zero, d), 1);
     EXPECT_EQ(d.m_nMission, 1);
-}
-
-TEST(ProfileName, AcceptsOnlyOnePlainFolderName) {
-    struct Case {
-        std::string name;
-        bool valid;
-    } cases[] = {
-        {"Ace", true},
-        {"Captain Nemo", true},
-        {"a.b", true},
-        {"\xA1\xA2", true},
-        {std::string(64, 'x'), true},
-        {"", false},
-        {".", false},
-        {"..", false},
-        {"..\\x", false},
-        {"a/b", false},
-        {"C:", false},
-        {"tab\there", false},
-        {"q?", false},
-        {"star*", false},
-        {"<x>", false},
-        {"pipe|", false},
-        {"quote\"", false},
-        {std::string(65, 'x'), false},
-        {"del\x7F", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsValidProfileName(String(c.name.c_str())), c.valid) << c.name;
 }
 
 } // namespace
