@@ -1,6 +1,7 @@
 // The scene table of the game: every scene of the program is registered here.
 #include "engine/app/GameApp.h"
 #include "frontend/SceneLogo.h"
+#include "frontend/SceneSelectProfile.h"
 
 #include <memory>
 
@@ -21,6 +22,7 @@ int GameApp::CreateScenes(int) {
     // The logo leads to "SCENE_TITLE"; until that scene is registered, the run ends after the
     // logo as an unregistered key ends it.
     Register<SceneLogo>(*fw, "SCENE_LOGO");
+    Register<SceneSelectProfile>(*fw, "SCENE_SELECT_PROFILE");
     fw->ChangeScene("SCENE_LOGO");
     return 1;
 }

@@ -65,6 +65,9 @@ void SceneRunner::KeyDown(uint32_t vk) {
 void SceneRunner::KeyUp(uint32_t vk) {
     m_pSystem->PushKeyUp(vk);
 }
+void SceneRunner::Type(std::string_view utf8) {
+    m_pSystem->PushText(utf8);
+}
 
 int SceneRunner::Frame(float dt) {
     plat::Message msg;

@@ -9,6 +9,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace test {
@@ -41,6 +42,8 @@ public:
     void RightRelease(int x, int y);
     void KeyDown(uint32_t vk);
     void KeyUp(uint32_t vk);
+    // Text typed on the keyboard, in UTF-8: the characters the game's code page has.
+    void Type(std::string_view utf8);
 
     // Delivers every scripted message, then one Update of dt seconds and one Render. Returns
     // the Update's result (0: the run would end here).
