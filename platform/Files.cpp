@@ -163,12 +163,19 @@ void ForgetParent(const std::string& path) {
         Listings().erase(FolderKey{st.st_dev, st.st_ino});
 }
 
-uint32_t AttributesOf(const std::string& name, const struct stat* st) {
-    uint32_t a = 0;
-    if (st && S_ISDIR(st->st_mode)) a |= kAttrDirectory;
-    if (st && !(st->st_mode & S_IWUSR)) a |= kAttrReadOnly;
-    if (!name.empty() && name[0] == '.') a |= kAttrHidden;
-    return a == 0 ? kAttrNormal : a;
+// The entry `name` of the folder open as dirFd (AT_FDCWD: the working folder).
+DirEntry EntryOf(int dirFd, const char* path, const std::string& name) {
+    DirEntry entry;
+    entry.name = name;
+    entry.hidden = !name.empty() && name[0] == '.';
+    struct stat st;
+    if (fstatat(dirFd, path, &st, AT_SYMLINK_NOFOLLOW) == 0)
+        entry.symbolicLink = S_ISLNK(st.st_mode);
+    if (fstatat(dirFd, path, &st, 0) == 0) {
+        entry.directory = S_ISDIR(st.st_mode);
+        entry.ownerWritable = (st.st_mode & S_IWUSR) != 0;
+    }
+    return entry;
 }
 
 std::FILE* OpenReal(const std::string& real, const char* mode) {
@@ -281,11 +288,7 @@ bool ListDirectory(const std::string& gamePath, std::vector<DirEntry>& entries) 
     while (const dirent* e = readdir(dir)) {
         const std::string name = e->d_name;
         if (name == "." || name == "..") continue;
-        struct stat st;
-        const bool link =
-            fstatat(dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
-        const bool known = fstatat(dirfd(dir), e->d_name, &st, 0) == 0;
-        entries.push_back({name, AttributesOf(name, known ? &st : nullptr), link});
+        entries.push_back(EntryOf(dirfd(dir), e->d_name, name));
     }
     closedir(dir);
     std::sort(entries.begin(), entries.end(),
@@ -293,20 +296,20 @@ bool ListDirectory(const std::string& gamePath, std::vector<DirEntry>& entries) 
     return true;
 }
 
-bool GetAttributes(const std::string& gamePath, uint32_t& attributes) {
+bool GetEntry(const std::string& gamePath, DirEntry& entry) {
     const std::string real = ResolvePath(gamePath);
     struct stat st;
-    if (real.empty() || stat(real.c_str(), &st) != 0) return false;
-    attributes = AttributesOf(LastComponent(real), &st);
+    if (real.empty() || lstat(real.c_str(), &st) != 0) return false;
+    entry = EntryOf(AT_FDCWD, real.c_str(), LastComponent(real));
     return true;
 }
 
-bool SetReadOnly(const std::string& gamePath, bool readOnly) {
+bool SetOwnerWritable(const std::string& gamePath, bool writable) {
     const std::string real = ResolvePath(gamePath);
     struct stat st;
     if (real.empty() || stat(real.c_str(), &st) != 0) return false;
     mode_t mode = st.st_mode & 07777;
-    mode = readOnly ? mode & ~static_cast<mode_t>(0222) : mode | S_IWUSR;
+    mode = writable ? mode | S_IWUSR : mode & ~static_cast<mode_t>(0222);
     return chmod(real.c_str(), mode) == 0;
 }
 

@@ -23,18 +23,15 @@
 
 namespace plat {
 
-// The attribute word of a listed entry, with the bits of the file system the game was written
-// for: read-only when the owner may not write, hidden for names starting with '.', directory
-// for folders, normal for a file with none of these.
-constexpr uint32_t kAttrReadOnly = 0x01;
-constexpr uint32_t kAttrHidden = 0x02;
-constexpr uint32_t kAttrDirectory = 0x10;
-constexpr uint32_t kAttrNormal = 0x80;
-
+// What a listing says of one entry. The flags are the file system's own facts; what counts as a
+// profile, a save or a picture is for the code that lists.
 struct DirEntry {
     std::string name;
-    uint32_t attributes = 0; // of the entry, or of what a link points to
-    bool symbolicLink = false;
+    bool directory = false;     // a folder, or a symbolic link to one
+    bool symbolicLink = false;  // the entry itself is a symbolic link (possibly dangling)
+    bool hidden = false;        // the name starts with '.'
+    bool ownerWritable = false; // the owner may write it (for a link: its target)
+    bool operator==(const DirEntry&) const = default;
 };
 
 // The real path of a game path, resolved as described above.
@@ -50,10 +47,11 @@ bool MakeDirectory(const std::string& gamePath);
 // The entries of a folder, sorted by name without regard to case, then by their bytes ("." and
 // ".." are not listed); false when the path is not a folder that can be read.
 bool ListDirectory(const std::string& gamePath, std::vector<DirEntry>& entries);
-// The attribute word of an existing file or folder; false when there is none.
-bool GetAttributes(const std::string& gamePath, uint32_t& attributes);
-// Sets or clears the read-only attribute (the owner's write permission).
-bool SetReadOnly(const std::string& gamePath, bool readOnly);
+// The entry of an existing file or folder, as a listing of its folder gives it; false when there
+// is none.
+bool GetEntry(const std::string& gamePath, DirEntry& entry);
+// Gives the owner write permission, or takes write permission from everyone.
+bool SetOwnerWritable(const std::string& gamePath, bool writable);
 // Moves a file or folder. False when the source does not exist or the destination name is taken
 // by another entry (in any case), also one made meanwhile (errno EEXIST); a change of case only
 // is allowed.

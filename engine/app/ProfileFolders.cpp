@@ -11,9 +11,10 @@
 
 namespace {
 
-// What counts as a profile, decided from the listing alone.
+// What counts as a profile, decided from the listing alone: a real folder (not a link to one)
+// that the player may write and that is not hidden, under a valid profile name.
 bool IsProfileEntry(const plat::DirEntry& entry) {
-    return !entry.symbolicLink && entry.attributes == plat::kAttrDirectory &&
+    return entry.directory && !entry.symbolicLink && !entry.hidden && entry.ownerWritable &&
            IsValidProfileName(String(entry.name.c_str()));
 }
 

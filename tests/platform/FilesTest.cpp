@@ -79,7 +79,7 @@ TEST(Files, OpenFileReadsAndCreatesThroughTheResolver) {
     EXPECT_EQ(plat::OpenFile("nofolder\\x.dat", "wb"), nullptr) << "folders are not created";
 }
 
-TEST(Files, ListingGivesNamesAndAttributeWords) {
+TEST(Files, ListingGivesNamesAndPlainFacts) {
     test::ScratchDir dir("list");
     dir.Write("profile/bob/save.dat", "x");
     dir.Write("profile/Ace/save.dat", "x");
@@ -88,24 +88,44 @@ TEST(Files, ListingGivesNamesAndAttributeWords) {
     dir.Write("profile/nplay.dat", "x");
     dir.Write("profile/readonly.txt", "x");
     dir.Enter();
-    ASSERT_TRUE(plat::SetReadOnly("PROFILE\\LOCKED", true));
-    ASSERT_TRUE(plat::SetReadOnly("profile\\readonly.txt", true));
+    fs::create_directory_symlink("bob", "profile/linked");
+    fs::create_symlink("nplay.dat", "profile/link.dat");
+    fs::create_symlink("gone", "profile/dangling");
+    ASSERT_TRUE(plat::SetOwnerWritable("PROFILE\\LOCKED", false));
+    ASSERT_TRUE(plat::SetOwnerWritable("profile\\readonly.txt", false));
 
     std::vector<plat::DirEntry> entries;
     ASSERT_TRUE(plat::ListDirectory("Profile", entries));
-    ASSERT_EQ(Names(entries), (std::vector<std::string>{".hidden", "Ace", "bob", "locked",
-                                                        "nplay.dat", "readonly.txt"}));
-    const uint32_t expected[] = {
-        plat::kAttrDirectory | plat::kAttrHidden,   plat::kAttrDirectory, plat::kAttrDirectory,
-        plat::kAttrDirectory | plat::kAttrReadOnly, plat::kAttrNormal,    plat::kAttrReadOnly};
-    for (size_t i = 0; i < entries.size(); ++i)
-        EXPECT_EQ(entries[i].attributes, expected[i]) << entries[i].name;
+    struct Row {
+        const char* name;
+        bool directory, symbolicLink, hidden, ownerWritable;
+    } expected[] = {
+        {".hidden", true, false, true, true},
+        {"Ace", true, false, false, true},
+        {"bob", true, false, false, true},
+        {"dangling", false, true, false, false},
+        {"link.dat", false, true, false, true},
+        {"linked", true, true, false, true},
+        {"locked", true, false, false, false},
+        {"nplay.dat", false, false, false, true},
+        {"readonly.txt", false, false, false, false},
+    };
+    ASSERT_EQ(entries.size(), std::size(expected));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Row& r = expected[i];
+        EXPECT_EQ(entries[i],
+                  (plat::DirEntry{r.name, r.directory, r.symbolicLink, r.hidden, r.ownerWritable}))
+            << r.name;
+    }
 
-    uint32_t attributes = 0;
-    ASSERT_TRUE(plat::SetReadOnly("profile\\locked", false));
-    ASSERT_TRUE(plat::GetAttributes("PROFILE\\LOCKED", attributes));
-    EXPECT_EQ(attributes, plat::kAttrDirectory);
-    EXPECT_FALSE(plat::GetAttributes("profile\\nobody", attributes));
+    plat::DirEntry entry;
+    ASSERT_TRUE(plat::SetOwnerWritable("profile\\locked", true));
+    ASSERT_TRUE(plat::GetEntry("PROFILE\\LOCKED", entry));
+    EXPECT_EQ(entry, (plat::DirEntry{"locked", true, false, false, true}));
+    ASSERT_TRUE(plat::GetEntry("profile\\DANGLING", entry)) << "a dangling link is an entry";
+    EXPECT_EQ(entry, (plat::DirEntry{"dangling", false, true, false, false}));
+    EXPECT_FALSE(plat::GetEntry("profile\\nobody", entry));
+    EXPECT_FALSE(plat::SetOwnerWritable("profile\\nobody", true));
     EXPECT_FALSE(plat::ListDirectory("nothing", entries));
     EXPECT_TRUE(entries.empty());
     EXPECT_FALSE(plat::ListDirectory("profile\\nplay.dat", entries)) << "a file is no folder";
