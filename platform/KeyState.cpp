@@ -5,24 +5,12 @@
 
 namespace plat {
 
-void KeyState::Observe(const Message& m) {
-    switch (m.kind) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_KEYUP:
-    case WM_SYSKEYUP: {
-        const uint32_t position = KeyPositionOf(m.lParam);
-        if (position == DIK_NONE) return;
-        const bool down = m.kind == WM_KEYDOWN || m.kind == WM_SYSKEYDOWN;
-        m_Keys[position] = down ? 0x80 : 0;
-        break;
-    }
-    case WM_ACTIVATE:
-        m_bActive = LoWord(m.wParam) != WA_INACTIVE;
+void KeyState::Observe(const Event& e) {
+    if (const Key* key = std::get_if<Key>(&e)) {
+        if (key->position != DIK_NONE) m_Keys[key->position] = key->down ? 0x80 : 0;
+    } else if (const Focus* focus = std::get_if<Focus>(&e)) {
+        m_bActive = focus->gained;
         if (!m_bActive) std::fill(std::begin(m_Keys), std::end(m_Keys), uint8_t{0});
-        break;
-    default:
-        break;
     }
 }
 

@@ -1,11 +1,11 @@
-// The polled keyboard, kept from the key messages a back end delivers.
+// The polled keyboard, kept from the key events a back end delivers.
 //
-// Each back end passes every message it hands to the game through Observe, so the key-position
-// bytes always agree with the WM_KEYDOWN/WM_KEYUP stream: a recorded or scripted message stream
-// reproduces both the message-fed input state and the polled keyboard.
+// Each back end passes every event it hands to the game through Observe, so the key-position
+// bytes always agree with the key events: a recorded or scripted event stream reproduces both
+// the event-fed input state and the polled keyboard.
 #pragma once
 
-#include "platform/Messages.h"
+#include "platform/Events.h"
 #include "platform/ScanCodes.h"
 
 #include <cstdint>
@@ -14,11 +14,11 @@ namespace plat {
 
 class KeyState {
 public:
-    // Key messages (system keys included) set or clear their position; deactivating the window
-    // releases every key and stops reads until it is active again.
-    void Observe(const Message& m);
+    // Key events (those with Alt included) set or clear their position; losing the focus
+    // releases every key and stops reads until the focus comes back.
+    void Observe(const Event& e);
     // Copies the kKeyPositions bytes (0x80 while down, else 0) into out. False, and nothing
-    // copied, while the window is inactive: an inactive window does not own the keyboard.
+    // copied, while the window has no focus: it does not own the keyboard then.
     bool Read(uint8_t* out) const;
 
 private:

@@ -8,7 +8,7 @@
 #include "platform/Audio.h"
 #include "platform/Clipboard.h"
 #include "platform/Controllers.h"
-#include "platform/Messages.h"
+#include "platform/Events.h"
 #include "platform/ScanCodes.h"
 
 #include <cstdint>
@@ -38,27 +38,27 @@ public:
     // --- Window -------------------------------------------------------------------------------
     // Creates the one main window (not yet shown). False when no window could be made.
     virtual bool OpenWindow(const WindowSpec& spec) = 0;
-    // Shows the window; like a first show, this queues the messages that tell the game it is
-    // restored (WM_SIZE), active (WM_ACTIVATE) and must be painted (WM_PAINT).
+    // Shows the window and queues what a first show tells the game: the window is restored
+    // (Restored), has the focus (Focus) and must be drawn (Expose).
     virtual void ShowWindow() = 0;
     virtual bool HasWindow() const = 0;
     // Client size of the window in pixels (0 x 0 without one).
     virtual void GetClientSize(int& width, int& height) const = 0;
     virtual void SetCursorVisible(bool visible) = 0;
 
-    // --- Messages -----------------------------------------------------------------------------
-    // Takes the next message without waiting; false when none is waiting (an idle pass).
-    virtual bool TakeMessage(Message& out) = 0;
-    // Waits until a message arrives and takes it. Never blocks for ever in the headless back end.
-    virtual void WaitMessage(Message& out) = 0;
-    // Queues WM_QUIT; the loop ends when it takes it.
+    // --- Events -------------------------------------------------------------------------------
+    // Takes the next event without waiting; false when none is waiting (an idle pass).
+    virtual bool TakeEvent(Event& out) = 0;
+    // Waits until an event arrives and takes it. Never blocks for ever in the headless back end.
+    virtual void WaitEvent(Event& out) = 0;
+    // Queues Quit, ahead of what the system sends later; the loop ends when it takes it.
     virtual void PostQuit() = 0;
 
     // --- Keyboard polling ---------------------------------------------------------------------
     // Copies the state of every key position (platform/ScanCodes.h) into out, kKeyPositions
-    // bytes of 0x80 (down) or 0, as the key messages delivered so far left it: the polled
-    // keyboard and the key messages never disagree. False, and nothing copied, while the window
-    // is inactive.
+    // bytes of 0x80 (down) or 0, as the key events delivered so far left it: the polled keyboard
+    // and the key events never disagree. False, and nothing copied, while the window has no
+    // focus.
     virtual bool ReadKeyboard(uint8_t* out) = 0;
 
     // --- Devices ------------------------------------------------------------------------------

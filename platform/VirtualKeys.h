@@ -1,4 +1,5 @@
-// Windows virtual-key codes: the key numbers of WM_KEYDOWN and WM_KEYUP.
+// Virtual-key codes, numbered as on Windows: the key numbers of key events (plat::Key::vk),
+// which the game's key tables are written in.
 #pragma once
 
 #include <cstdint>

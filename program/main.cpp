@@ -1,7 +1,7 @@
 // Entry point: run the game from its own folder with the SDL back end.
 #include "engine/app/GameApp.h"
 #include "engine/app/GuiHooks.h"
-#include "engine/app/WinMain.h"
+#include "engine/app/MainLoop.h"
 #include "gui/GuiSkin.h"
 #include "platform/GameFolder.h"
 #include "platform/sdl/SdlBackend.h"
@@ -14,5 +14,5 @@ int main() {
     plat::Install(std::make_unique<plat::SdlBackend>());
     // The engine sets the GUI up at start-up and shuts it down with the framework.
     SetGuiHooks({InitGui, ShutdownGui});
-    return WinMain(CreateApp);
+    return RunGame(CreateApp);
 }

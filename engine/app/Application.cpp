@@ -52,12 +52,12 @@ int Application::Render(int) {
     return m_pFramework && m_pFramework->Render() != 0 ? 1 : 0;
 }
 
-int Application::OnKeyUp(uint32_t vk, int, int) {
+int Application::OnKeyUp(uint32_t vk) {
     if (m_pFramework) m_pFramework->m_Input.OnKeyUp(vk);
     return 1;
 }
 
-int Application::OnKeyDown(uint32_t vk, int, int) {
+int Application::OnKeyDown(uint32_t vk) {
     if (m_pFramework) m_pFramework->m_Input.OnKeyDown(vk);
     return 1;
 }
@@ -67,27 +67,27 @@ int Application::OnChar(int c) {
     return 1;
 }
 
-int Application::OnMouseMove(uint32_t, Point p, int) {
+int Application::OnMouseMove(Point p) {
     if (m_pFramework) SetMouse(m_pFramework->m_Input.m_MouseMove, p);
     return 1;
 }
 
-int Application::OnLButtonDown(uint32_t, Point p, int) {
+int Application::OnLButtonDown(Point p) {
     if (m_pFramework) SetMouse(m_pFramework->m_Input.m_LButtonDown, p);
     return 1;
 }
 
-int Application::OnLButtonUp(uint32_t, Point p, int) {
+int Application::OnLButtonUp(Point p) {
     if (m_pFramework) SetMouse(m_pFramework->m_Input.m_LButtonUp, p);
     return 1;
 }
 
-int Application::OnRButtonDown(uint32_t, Point p, int) {
+int Application::OnRButtonDown(Point p) {
     if (m_pFramework) SetMouse(m_pFramework->m_Input.m_RButtonDown, p);
     return 1;
 }
 
-int Application::OnRButtonUp(uint32_t, Point p, int) {
+int Application::OnRButtonUp(Point p) {
     if (m_pFramework) SetMouse(m_pFramework->m_Input.m_RButtonUp, p);
     return 1;
 }

@@ -1,5 +1,5 @@
 // The object start-up drives: it owns the framework, creates the graphics and receives the
-// window's keyboard and mouse messages and each frame's time.
+// window's keyboard and mouse events and each frame's time.
 #pragma once
 
 #include "engine/app/Framework.h"
@@ -24,15 +24,17 @@ public:
     // Hands the frame's time (at most 0.05 s) to the framework, then ends the input frame.
     virtual int Update(float dt, int paused, int);
     virtual int Render(int);
-    virtual int OnKeyUp(uint32_t vk, int, int);
-    virtual int OnKeyDown(uint32_t vk, int, int);
+    // The window's keys, typed characters and mouse, as the event dispatch hands them on
+    // (engine/app/MainLoop.h); points are inside the 640 x 480 frame.
+    virtual int OnKeyUp(uint32_t vk);
+    virtual int OnKeyDown(uint32_t vk);
     // A character typed with the keyboard layout (the platform's character translation).
     virtual int OnChar(int c);
-    virtual int OnMouseMove(uint32_t flags, Point p, int);
-    virtual int OnLButtonDown(uint32_t flags, Point p, int);
-    virtual int OnLButtonUp(uint32_t flags, Point p, int);
-    virtual int OnRButtonDown(uint32_t flags, Point p, int);
-    virtual int OnRButtonUp(uint32_t flags, Point p, int);
+    virtual int OnMouseMove(Point p);
+    virtual int OnLButtonDown(Point p);
+    virtual int OnLButtonUp(Point p);
+    virtual int OnRButtonDown(Point p);
+    virtual int OnRButtonUp(Point p);
 
     // At shutdown: the current scene goes to "EXIT" and is unloaded by one last update.
     void PostExit();

@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 
 // Typed characters do not come from OnKeyDown: the platform applies the keyboard layout and
-// delivers each character as a WM_CHAR message, which the application pushes with PushChar.
+// delivers each character as a character event, which the application pushes with PushChar.
 // Those are the bytes of the game's code page (printable ASCII, Thai as TIS-620) and the control
 // codes of Ctrl with a letter (1 for Ctrl+A, 3 for Ctrl+C, 22 for Ctrl+V, 24 for Ctrl+X); a
 // character outside the code page never arrives. Keys with an index of their own (Return, Tab,

@@ -1,4 +1,4 @@
-// Keyboard and mouse state fed by window messages: keys held and released by engine key index
+// Keyboard and mouse state fed by the window's events: keys held and released by engine key index
 // (engine/input/KeyTable.h), the last mouse events, and the queue of typed characters. The GUI
 // and the menu scenes read it; play reads only the mouse and Escape here.
 #pragma once

@@ -9,38 +9,32 @@ namespace plat {
 
 HeadlessBackend::HeadlessBackend() = default;
 
-void HeadlessBackend::PushMessage(const Message& m) {
-    m_Script.push_back({Step::Deliver, m, 0});
+void HeadlessBackend::Push(const Event& e) {
+    m_Script.push_back({Step::Deliver, e, 0});
 }
 
-void HeadlessBackend::PushMessage(uint32_t kind, uint32_t wParam, uint32_t lParam) {
-    PushMessage(Message{kind, wParam, lParam});
+void HeadlessBackend::PushKeyDown(uint32_t vk, uint8_t position, bool repeat) {
+    Push(Key{vk, position, true, repeat, false});
 }
 
-void HeadlessBackend::PushKeyDown(uint32_t vk, uint32_t position, bool repeat) {
-    PushMessage(WM_KEYDOWN, vk, MakeKeyLParam(position, repeat));
-}
-
-void HeadlessBackend::PushKeyUp(uint32_t vk, uint32_t position) {
-    PushMessage(WM_KEYUP, vk, MakeKeyLParam(position));
+void HeadlessBackend::PushKeyUp(uint32_t vk, uint8_t position) {
+    Push(Key{vk, position, false, false, false});
 }
 
 void HeadlessBackend::PushText(std::string_view utf8) {
-    for (unsigned char c : GameBytesFromUtf8(utf8)) PushMessage(WM_CHAR, c);
+    for (unsigned char c : GameBytesFromUtf8(utf8)) Push(Char{c});
 }
 
-void HeadlessBackend::PushMouseAtWindowPixel(uint32_t kind, int x, int y, uint32_t flags) {
-    Step step{Step::Deliver, Message{kind, flags, 0}, 0};
+void HeadlessBackend::PushMouseAtWindowPixel(MouseButton button, bool down, int x, int y) {
+    Step step{Step::Deliver, Mouse{button, down, x, y}, 0};
     step.windowPixel = true;
-    step.px = x;
-    step.py = y;
     m_Script.push_back(step);
 }
 
-Message HeadlessBackend::Deliver(const Step& step) const {
-    if (!step.windowPixel) return step.message;
+Event HeadlessBackend::Deliver(const Step& step) const {
+    if (!step.windowPixel) return step.event;
     // The SDL back end shows the frame scaled to the client area and reports mouse positions in
-    // frame units, clamped to the frame; do the same with the window as it is at delivery.
+    // frame units; do the same with the window as it is at delivery.
     int w = 0;
     int h = 0;
     GetClientSize(w, h);
@@ -48,10 +42,9 @@ Message HeadlessBackend::Deliver(const Step& step) const {
         w = kFrameWidth;
         h = kFrameHeight;
     }
-    const int fx = std::clamp(step.px * kFrameWidth / w, 0, kFrameWidth - 1);
-    const int fy = std::clamp(step.py * kFrameHeight / h, 0, kFrameHeight - 1);
-    Message m = step.message;
-    m.lParam = MakeLParam(static_cast<uint32_t>(fx), static_cast<uint32_t>(fy));
+    Mouse m = std::get<Mouse>(step.event);
+    m.x = m.x * kFrameWidth / w;
+    m.y = m.y * kFrameHeight / h;
     return m;
 }
 
@@ -78,10 +71,10 @@ bool HeadlessBackend::OpenWindow(const WindowSpec& spec) {
 
 void HeadlessBackend::ShowWindow() {
     m_bShown = true;
-    // What a first show of a window causes: it is restored, activated and painted.
-    m_Posted.push_back({WM_SIZE, SIZE_RESTORED, 0});
-    m_Posted.push_back({WM_ACTIVATE, WA_ACTIVE, 0});
-    m_Posted.push_back({WM_PAINT, 0, 0});
+    // What a first show of a window causes: it is restored, gets the focus and is drawn.
+    m_Posted.push_back(Restored{});
+    m_Posted.push_back(Focus{true});
+    m_Posted.push_back(Expose{});
 }
 
 void HeadlessBackend::GetClientSize(int& width, int& height) const {
@@ -89,18 +82,18 @@ void HeadlessBackend::GetClientSize(int& width, int& height) const {
     height = m_bWindow ? m_Spec.height : 0;
 }
 
-bool HeadlessBackend::TakeMessage(Message& out) {
+bool HeadlessBackend::TakeEvent(Event& out) {
     if (!TakeNext(out)) return false;
-    m_Keys.Observe(out); // the polled keyboard follows exactly the messages the game takes
+    m_Keys.Observe(out); // the polled keyboard follows exactly the events the game takes
     return true;
 }
 
-void HeadlessBackend::WaitMessage(Message& out) {
+void HeadlessBackend::WaitEvent(Event& out) {
     WaitNext(out);
     m_Keys.Observe(out);
 }
 
-bool HeadlessBackend::TakeNext(Message& out) {
+bool HeadlessBackend::TakeNext(Event& out) {
     if (!m_Posted.empty()) {
         out = m_Posted.front();
         m_Posted.pop_front();
@@ -124,7 +117,7 @@ bool HeadlessBackend::TakeNext(Message& out) {
     }
     if (m_nAutoTaken >= m_nAutoMax) {
         std::fputs("headless: script exhausted, ending the run\n", stderr);
-        out = Message{WM_QUIT, 0, 0};
+        out = Quit{};
         return true;
     }
     ++m_nAutoTaken;
@@ -133,7 +126,7 @@ bool HeadlessBackend::TakeNext(Message& out) {
     return false;
 }
 
-void HeadlessBackend::WaitNext(Message& out) {
+void HeadlessBackend::WaitNext(Event& out) {
     ++m_nWaits;
     if (!m_Posted.empty()) {
         out = m_Posted.front();
@@ -153,12 +146,12 @@ void HeadlessBackend::WaitNext(Message& out) {
             return;
         }
     }
-    std::fputs("headless: waiting for a message with an empty script, ending the run\n", stderr);
-    out = Message{WM_QUIT, 0, 0};
+    std::fputs("headless: waiting for an event with an empty script, ending the run\n", stderr);
+    out = Quit{};
 }
 
 void HeadlessBackend::PostQuit() {
-    m_Posted.push_back({WM_QUIT, 0, 0});
+    m_Posted.push_back(Quit{});
 }
 
 bool HeadlessBackend::Present(const uint16_t* pixels, int pitch) {

@@ -1,12 +1,12 @@
 // The headless back end: no window system, no sound card, nothing that blocks.
 //
-// A test scripts what the "system" does: messages to deliver (keys, typed text, the mouse), idle
-// passes, the virtual tick counter, and the devices (pads, the audio output, the clipboard).
-// Each presented frame is captured, message boxes are recorded (and echoed to stderr). The
-// polled keyboard follows the key messages as they are delivered, as in the SDL back end.
-// When the script runs out, further idle passes advance the clock by a fixed step; after a cap of
-// such passes (or when the loop waits for a message that will never come) WM_QUIT is delivered,
-// so a run always ends.
+// A test scripts what the "system" does: events to deliver (the window, keys, typed text, the
+// mouse), idle passes, the virtual tick counter, and the devices (pads, the audio output, the
+// clipboard). Each presented frame is captured, message boxes are recorded (and echoed to
+// stderr). The polled keyboard follows the key events as they are delivered, as in the SDL back
+// end. When the script runs out, further idle passes advance the clock by a fixed step; after a
+// cap of such passes (or when the loop waits for an event that will never come) Quit is
+// delivered, so a run always ends.
 #pragma once
 
 #include "platform/KeyState.h"
@@ -31,24 +31,23 @@ public:
     HeadlessBackend();
 
     // --- Script -------------------------------------------------------------------------------
-    void PushMessage(const Message& m);
-    void PushMessage(uint32_t kind, uint32_t wParam = 0, uint32_t lParam = 0);
-    // A key press (WM_KEYDOWN) or release (WM_KEYUP) of the key with this virtual-key code and
-    // position code, as the SDL back end delivers it.
-    void PushKeyDown(uint32_t vk, uint32_t position = DIK_NONE, bool repeat = false);
-    void PushKeyUp(uint32_t vk, uint32_t position = DIK_NONE);
-    // Text typed with the keyboard layout, in UTF-8: one WM_CHAR for each character the game's
-    // code page has (platform/GameText.h), as the SDL back end delivers text input.
+    void Push(const Event& e);
+    // A key press or release of the key with this virtual-key code and position code, as the
+    // SDL back end delivers it (without Alt).
+    void PushKeyDown(uint32_t vk, uint8_t position = DIK_NONE, bool repeat = false);
+    void PushKeyUp(uint32_t vk, uint8_t position = DIK_NONE);
+    // Text typed with the keyboard layout, in UTF-8: one Char for each character the game's code
+    // page has (platform/GameText.h), as the SDL back end delivers text input.
     void PushText(std::string_view utf8);
-    // A mouse message at a pixel of the window's client area; like the SDL back end, the pixel
-    // is scaled to 640x480 frame units and clamped to the frame when it is delivered.
-    void PushMouseAtWindowPixel(uint32_t kind, int x, int y, uint32_t flags = 0);
-    // One idle pass (no message waiting), after advancing the clock by advanceMs.
+    // A mouse event at a pixel of the window's client area; like the SDL back end, the pixel is
+    // scaled to 640x480 frame units when it is delivered (and may then lie outside the frame).
+    void PushMouseAtWindowPixel(MouseButton button, bool down, int x, int y);
+    // One idle pass (no event waiting), after advancing the clock by advanceMs.
     void PushIdle(uint32_t advanceMs = 0);
     void PushSetTicks(uint32_t ticks);
     void SetTicks(uint32_t ticks) { m_Ticks = ticks; }
     // Clock advance of each idle pass once the script is empty, and how many of those passes may
-    // run before WM_QUIT is delivered.
+    // run before Quit is delivered.
     void SetAutoIdle(uint32_t stepMs, int maxPasses);
     bool ScriptEmpty() const { return m_Script.empty(); }
 
@@ -80,8 +79,8 @@ public:
     bool HasWindow() const override { return m_bWindow; }
     void GetClientSize(int& width, int& height) const override;
     void SetCursorVisible(bool visible) override { m_bCursorVisible = visible; }
-    bool TakeMessage(Message& out) override;
-    void WaitMessage(Message& out) override;
+    bool TakeEvent(Event& out) override;
+    void WaitEvent(Event& out) override;
     void PostQuit() override;
     bool ReadKeyboard(uint8_t* out) override { return m_Keys.Read(out); }
     Controllers& GetControllers() override { return m_Controllers; }
@@ -95,18 +94,16 @@ public:
 private:
     struct Step {
         enum Kind { Deliver, Idle, SetClock } kind;
-        Message message;
+        Event event;
         uint32_t value = 0;
-        bool windowPixel = false; // a mouse message given in window pixels (px, py)
-        int px = 0;
-        int py = 0;
+        bool windowPixel = false; // a mouse event given in window pixels
     };
-    Message Deliver(const Step& step) const;
-    bool TakeNext(Message& out);
-    void WaitNext(Message& out);
+    Event Deliver(const Step& step) const;
+    bool TakeNext(Event& out);
+    void WaitNext(Event& out);
 
     std::deque<Step> m_Script;
-    std::deque<Message> m_Posted; // messages the game itself posted (WM_QUIT), delivered first
+    std::deque<Event> m_Posted; // events the game itself posted (Quit), delivered first
     uint32_t m_Ticks = 0;
     uint32_t m_AutoStep = 16;
     int m_nAutoMax = 100000;

@@ -24,16 +24,6 @@ bool HeadlessVideoDriver() {
     return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
 
-uint32_t MouseFlags(uint32_t buttons) {
-    uint32_t flags = 0;
-    if (buttons & SDL_BUTTON_LMASK) flags |= MK_LBUTTON;
-    if (buttons & SDL_BUTTON_RMASK) flags |= MK_RBUTTON;
-    const SDL_Keymod mod = SDL_GetModState();
-    if (mod & KMOD_SHIFT) flags |= MK_SHIFT;
-    if (mod & KMOD_CTRL) flags |= MK_CONTROL;
-    return flags;
-}
-
 } // namespace
 
 SdlBackend::SdlBackend() = default;
@@ -115,11 +105,11 @@ void SdlBackend::ShowWindow() {
     if (!m_pWindow) return;
     SDL_ShowWindow(m_pWindow);
     SDL_RaiseWindow(m_pWindow);
-    // A first show restores, activates and paints the window; SDL reports these through window
+    // A first show restores, focuses and draws the window; SDL reports these through window
     // events on most systems, but not on every video driver, so they are queued here as well.
-    m_Queue.push_back({WM_SIZE, SIZE_RESTORED, 0});
-    m_Queue.push_back({WM_ACTIVATE, WA_ACTIVE, 0});
-    m_Queue.push_back({WM_PAINT, 0, 0});
+    m_Queue.push_back(Restored{});
+    m_Queue.push_back(Focus{true});
+    m_Queue.push_back(Expose{});
 }
 
 void SdlBackend::GetClientSize(int& width, int& height) const {
@@ -133,15 +123,15 @@ void SdlBackend::SetCursorVisible(bool visible) {
     if (m_bVideo) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
-bool SdlBackend::PopQueued(Message& out) {
+bool SdlBackend::PopQueued(Event& out) {
     if (m_Queue.empty()) return false;
     out = m_Queue.front();
     m_Queue.pop_front();
-    m_Keys.Observe(out); // the polled keyboard follows exactly the messages the game takes
+    m_Keys.Observe(out); // the polled keyboard follows exactly the events the game takes
     return true;
 }
 
-bool SdlBackend::TakeMessage(Message& out) {
+bool SdlBackend::TakeEvent(Event& out) {
     if (PopQueued(out)) return true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -151,13 +141,13 @@ bool SdlBackend::TakeMessage(Message& out) {
     return false;
 }
 
-void SdlBackend::WaitMessage(Message& out) {
+void SdlBackend::WaitEvent(Event& out) {
     while (!PopQueued(out)) {
         SDL_Event e;
         if (SDL_WaitEvent(&e) == 0) {
             // The event system is broken: nothing more will ever arrive, so end the run.
             std::fprintf(stderr, "SDL event wait failed: %s\n", SDL_GetError());
-            out = Message{WM_QUIT, 0, 0};
+            out = Quit{};
             return;
         }
         Translate(e);
@@ -167,18 +157,11 @@ void SdlBackend::WaitMessage(Message& out) {
 void SdlBackend::PostQuit() {
     if (m_bQuitPosted) return;
     m_bQuitPosted = true;
-    m_Queue.push_back({WM_QUIT, 0, 0});
+    m_Queue.push_back(Quit{});
 }
 
 uint32_t SdlBackend::Ticks() {
     return SDL_GetTicks();
-}
-
-void SdlBackend::QueueMouse(uint32_t kind, int x, int y) {
-    const int fx = std::clamp(x, 0, kFrameWidth - 1);
-    const int fy = std::clamp(y, 0, kFrameHeight - 1);
-    m_Queue.push_back({kind, MouseFlags(SDL_GetMouseState(nullptr, nullptr)),
-                       MakeLParam(static_cast<uint32_t>(fx), static_cast<uint32_t>(fy))});
 }
 
 void SdlBackend::TranslateKey(const SDL_Event& e) {
@@ -188,35 +171,35 @@ void SdlBackend::TranslateKey(const SDL_Event& e) {
     key.keycode = e.key.keysym.sym;
     key.modifiers = e.key.keysym.mod;
     key.repeat = e.key.repeat != 0;
-    const sdl::KeyMessages out = sdl::TranslateKeyEvent(key);
+    const sdl::KeyTranslation out = sdl::TranslateKeyEvent(key);
     if (key.down) m_bDropNextText = out.dropText;
-    for (int i = 0; i < out.count; ++i) m_Queue.push_back(out.messages[i]);
+    for (int i = 0; i < out.count; ++i) m_Queue.push_back(out.events[i]);
 }
 
 void SdlBackend::Translate(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
-        // Closing the window (Alt+F4, the window manager, SIGINT/SIGTERM) destroys it.
-        m_Queue.push_back({WM_DESTROY, 0, 0});
+        // Closing the window (Alt+F4, the window manager, SIGINT/SIGTERM).
+        m_Queue.push_back(Closed{});
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-            m_Queue.push_back({WM_SIZE, SIZE_MINIMIZED, 0});
+            m_Queue.push_back(Minimised{});
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            m_Queue.push_back({WM_SIZE, SIZE_RESTORED, 0});
+            m_Queue.push_back(Restored{});
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            m_Queue.push_back({WM_ACTIVATE, WA_ACTIVE, 0});
+            m_Queue.push_back(Focus{true});
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            m_Queue.push_back({WM_ACTIVATE, WA_INACTIVE, 0});
+            m_Queue.push_back(Focus{false});
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-            m_Queue.push_back({WM_PAINT, 0, 0});
+            m_Queue.push_back(Expose{});
             break;
         default:
             break;
@@ -232,19 +215,19 @@ void SdlBackend::Translate(const SDL_Event& e) {
             break;
         }
         // Characters outside the game's code page are dropped (platform/GameText.h).
-        for (unsigned char c : GameBytesFromUtf8(e.text.text)) m_Queue.push_back({WM_CHAR, c, 0});
+        for (unsigned char c : GameBytesFromUtf8(e.text.text)) m_Queue.push_back(Char{c});
         break;
     }
     case SDL_MOUSEMOTION:
-        QueueMouse(WM_MOUSEMOVE, e.motion.x, e.motion.y);
+        m_Queue.push_back(Mouse{MouseButton::None, false, e.motion.x, e.motion.y});
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         if (e.button.button == SDL_BUTTON_LEFT)
-            QueueMouse(down ? WM_LBUTTONDOWN : WM_LBUTTONUP, e.button.x, e.button.y);
+            m_Queue.push_back(Mouse{MouseButton::Left, down, e.button.x, e.button.y});
         else if (e.button.button == SDL_BUTTON_RIGHT)
-            QueueMouse(down ? WM_RBUTTONDOWN : WM_RBUTTONUP, e.button.x, e.button.y);
+            m_Queue.push_back(Mouse{MouseButton::Right, down, e.button.x, e.button.y});
         break;
     }
     default:

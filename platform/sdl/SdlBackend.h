@@ -1,5 +1,5 @@
 // The SDL2 back end: one window showing the 640x480 frame scaled to fit, SDL events turned into
-// the game's messages, the polled keyboard kept from those messages, controllers, audio through
+// the game's events, the polled keyboard kept from those events, controllers, audio through
 // SDL2_mixer, the clipboard, SDL's tick counter and message boxes.
 #pragma once
 
@@ -31,8 +31,8 @@ public:
     bool HasWindow() const override { return m_pWindow != nullptr; }
     void GetClientSize(int& width, int& height) const override;
     void SetCursorVisible(bool visible) override;
-    bool TakeMessage(Message& out) override;
-    void WaitMessage(Message& out) override;
+    bool TakeEvent(Event& out) override;
+    void WaitEvent(Event& out) override;
     void PostQuit() override;
     bool ReadKeyboard(uint8_t* out) override { return m_Keys.Read(out); }
     Controllers& GetControllers() override { return m_Controllers; }
@@ -44,11 +44,10 @@ public:
                         bool withOwner) override;
 
 private:
-    // Turns one SDL event into zero or more queued messages.
+    // Turns one SDL event into zero or more queued events.
     void Translate(const SDL_Event& e);
     void TranslateKey(const SDL_Event& e);
-    void QueueMouse(uint32_t kind, int x, int y);
-    bool PopQueued(Message& out);
+    bool PopQueued(Event& out);
     void HoldFrameRate();
 
     SDL_Window* m_pWindow = nullptr;
@@ -58,7 +57,7 @@ private:
     bool m_bVideo = false;
     bool m_bLimitRate = true; // false when vsync already holds the display at about 60 Hz
     bool m_bDropNextText = false;
-    std::deque<Message> m_Queue;
+    std::deque<Event> m_Queue;
     bool m_bQuitPosted = false;
     std::chrono::steady_clock::time_point m_LastPresent{};
     KeyState m_Keys;

@@ -297,22 +297,17 @@ uint32_t VirtualKeyFromSdl(int scancode, int keycode, bool numLock) {
     }
 }
 
-KeyMessages TranslateKeyEvent(const KeyEvent& e) {
-    KeyMessages out;
+KeyTranslation TranslateKeyEvent(const KeyEvent& e) {
+    KeyTranslation out;
     if (e.down) out.dropText = IsKeypadOperator(e.scancode) || (e.modifiers & KMOD_LALT) != 0;
     const uint32_t vk = VirtualKeyFromSdl(e.scancode, e.keycode, (e.modifiers & KMOD_NUM) != 0);
-    const uint32_t position = KeyPositionFromScancode(e.scancode);
+    const uint8_t position = KeyPositionFromScancode(e.scancode);
     if (vk == 0 && position == DIK_NONE) return out;
-    const bool alt = vk == VK_MENU;
-    uint32_t kind;
-    if (e.down)
-        kind = alt || (e.modifiers & KMOD_ALT) ? WM_SYSKEYDOWN : WM_KEYDOWN;
-    else
-        kind = alt ? WM_SYSKEYUP : WM_KEYUP;
-    out.messages[out.count++] = {kind, vk, MakeKeyLParam(position, e.repeat)};
-    if (kind == WM_KEYDOWN && (e.modifiers & KMOD_CTRL) && e.keycode >= SDLK_a &&
-        e.keycode <= SDLK_z)
-        out.messages[out.count++] = {WM_CHAR, static_cast<uint32_t>(e.keycode - SDLK_a + 1), 0};
+    const bool altKey = vk == VK_MENU;
+    const bool alt = altKey || (e.down && (e.modifiers & KMOD_ALT) != 0);
+    out.events[out.count++] = Key{vk, position, e.down, e.repeat, alt};
+    if (e.down && !alt && (e.modifiers & KMOD_CTRL) && e.keycode >= SDLK_a && e.keycode <= SDLK_z)
+        out.events[out.count++] = Char{static_cast<uint8_t>(e.keycode - SDLK_a + 1)};
     return out;
 }
 

@@ -2,7 +2,7 @@
 // The functions take SDL's plain numbers, so the tables can be tested without SDL itself.
 #pragma once
 
-#include "platform/Messages.h"
+#include "platform/Events.h"
 
 #include <cstdint>
 
@@ -31,23 +31,23 @@ struct KeyEvent {
     bool repeat = false;
 };
 
-// The messages a key event becomes, and whether the text input that follows it is dropped.
-struct KeyMessages {
+// The events a key event becomes, and whether the text input that follows it is dropped.
+struct KeyTranslation {
     int count = 0;
-    Message messages[2];
+    Event events[2];
     bool dropText = false;
 };
 
-// A key press or release as the game's messages:
-// - WM_KEYDOWN / WM_KEYUP with the virtual-key code and the key position (MakeKeyLParam);
-// - Alt, and any key pressed while Alt is held, as WM_SYSKEYDOWN (the game ignores system
-//   keys; the polled keyboard sees them). Only Alt itself is released as WM_SYSKEYUP: any other
-//   key is released as an ordinary key, so none stays held in the game's input state;
-// - Ctrl with a letter (following the layout) also types its control code as WM_CHAR (Ctrl+A
+// A key press or release as the game's events:
+// - a Key with the virtual-key code and the key position;
+// - Alt, and any key pressed while Alt is held, with `alt` set (the game's key input ignores
+//   them; the polled keyboard sees them). Only Alt itself is released with `alt`: any other key
+//   is released as an ordinary key, so none stays held in the game's input state;
+// - Ctrl with a letter (following the layout) also types its control code as a Char (Ctrl+A
 //   is 1, Ctrl+C 3), which SDL's text input lacks;
 // - the text after a keypad operator, or after a key pressed with left Alt, is dropped: those
 //   type nothing in the game. Right Alt is AltGr on many layouts, so its characters are typed.
-// A key with neither a virtual-key code nor a position gives no message.
-KeyMessages TranslateKeyEvent(const KeyEvent& e);
+// A key with neither a virtual-key code nor a position gives no event.
+KeyTranslation TranslateKeyEvent(const KeyEvent& e);
 
 } // namespace plat::sdl

@@ -116,7 +116,7 @@ TEST_F(DialogDrag, ADialogTakesEveryEventInsideButNoneOutside) {
     for (const Case c : {Case{Move(50, 50), 0}, Case{Move(150, 150), 1}, Case{Press(150, 150), 1},
                          Case{Release(300, 250), 1}, Case{Release(301, 250), 0}}) {
         const Events got = ControlEvents(gui.RunFrame({c.input}));
-        EXPECT_EQ(gui.Scene().lastAccept, c.taken) << c.input.x << "," << c.input.y;
+        EXPECT_EQ(gui.Scene().lastAccept, c.taken) << test::Describe(c.input);
         for (const Event& e : got) EXPECT_NE(e.kind, GUIEVENT_DIALOG_PRESS);
     }
     EXPECT_FALSE(dialog->IsDragging());

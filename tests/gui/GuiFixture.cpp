@@ -1,7 +1,6 @@
 #include "tests/gui/GuiFixture.h"
 
-#include "engine/app/WinMain.h"
-#include "platform/Messages.h"
+#include "engine/app/MainLoop.h"
 #include "tests/support/Headless.h"
 
 #include <gtest/gtest.h>
@@ -83,14 +82,6 @@ int GuiTestScene::OnEvent(int id, int event, intptr_t a, intptr_t b) {
 
 namespace {
 
-Msg Mouse(uint32_t kind, int x, int y) {
-    Msg m;
-    m.kind = kind;
-    m.x = x;
-    m.y = y;
-    return m;
-}
-
 class FixtureApp : public Application {
 public:
     explicit FixtureApp(GuiTestScene*& scene) : m_rScene(scene) {}
@@ -109,33 +100,22 @@ private:
 } // namespace
 
 Msg Press(int x, int y) {
-    Msg m = Mouse(plat::WM_LBUTTONDOWN, x, y);
-    m.wParam = plat::MK_LBUTTON;
-    return m;
+    return plat::Mouse{plat::MouseButton::Left, true, x, y};
 }
 Msg Release(int x, int y) {
-    return Mouse(plat::WM_LBUTTONUP, x, y);
+    return plat::Mouse{plat::MouseButton::Left, false, x, y};
 }
 Msg Move(int x, int y) {
-    return Mouse(plat::WM_MOUSEMOVE, x, y);
+    return plat::Mouse{plat::MouseButton::None, false, x, y};
 }
 Msg KeyDown(uint32_t vk) {
-    Msg m;
-    m.kind = plat::WM_KEYDOWN;
-    m.wParam = vk;
-    return m;
+    return plat::Key{vk, plat::DIK_NONE, true, false, false};
 }
 Msg KeyUp(uint32_t vk) {
-    Msg m;
-    m.kind = plat::WM_KEYUP;
-    m.wParam = vk;
-    return m;
+    return plat::Key{vk, plat::DIK_NONE, false, false, false};
 }
 Msg Char(int c) {
-    Msg m;
-    m.kind = plat::WM_CHAR;
-    m.wParam = static_cast<uint32_t>(c);
-    return m;
+    return plat::Char{static_cast<uint8_t>(c)};
 }
 
 GuiHarness::GuiHarness() {
@@ -157,15 +137,7 @@ GuiHarness::~GuiHarness() {
 }
 
 void GuiHarness::Push(const Msg& m) {
-    const bool mouse = m.kind == plat::WM_MOUSEMOVE || m.kind == plat::WM_LBUTTONDOWN ||
-                       m.kind == plat::WM_LBUTTONUP || m.kind == plat::WM_RBUTTONDOWN ||
-                       m.kind == plat::WM_RBUTTONUP;
-    if (mouse)
-        m_pSystem->PushMessage(
-            m.kind, m.wParam,
-            plat::MakeLParam(static_cast<uint32_t>(m.x), static_cast<uint32_t>(m.y)));
-    else
-        m_pSystem->PushMessage(m.kind, m.wParam, 0);
+    m_pSystem->Push(m);
 }
 
 void GuiHarness::Push(std::initializer_list<Msg> ms) {
@@ -174,8 +146,7 @@ void GuiHarness::Push(std::initializer_list<Msg> ms) {
 
 Events GuiHarness::RunFrame(const std::vector<Msg>& input, float dt) {
     for (const Msg& m : input) Push(m);
-    plat::Message msg;
-    while (m_pSystem->TakeMessage(msg)) WndProc(msg);
+    test::DeliverEvents(*m_pSystem);
     m_pScene->events.clear();
     m_pApp->Update(dt, 0, 0);
     Events got = m_pScene->events;

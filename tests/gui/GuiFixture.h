@@ -1,6 +1,6 @@
 // The GUI test fixture: a scene built the way the game builds its scenes (a Scene whose second
 // base is a WindowContainer), run by a real application and framework over the headless back
-// end. Scripted mouse and key messages go through the window procedure into the framework's
+// end. Scripted mouse and key events go through the engine's event dispatch into the framework's
 // Input, each frame is the application's Update (the scene processes its controls, then the
 // input frame ends) and Render (the scene draws into the back buffer, the frame is presented and
 // captured), and every event that reaches the scene is recorded.
@@ -12,6 +12,7 @@
 #include "engine/app/Scene.h"
 #include "gui/WindowContainer.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "tests/support/EventText.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,13 +59,8 @@ public:
     int lastAccept = 0;
 };
 
-// One message of a script, in 640 x 480 frame units for the mouse.
-struct Msg {
-    uint32_t kind = 0;
-    uint32_t wParam = 0;
-    int x = 0;
-    int y = 0;
-};
+// One event of a script, in 640 x 480 frame units for the mouse.
+using Msg = plat::Event;
 Msg Press(int x, int y);
 Msg Release(int x, int y);
 Msg Move(int x, int y);
@@ -72,7 +68,7 @@ Msg KeyDown(uint32_t vk);
 Msg KeyUp(uint32_t vk);
 Msg Char(int c);
 
-// One frame of a script: the messages delivered before it and the events it must produce.
+// One frame of a script: the events delivered before it and the events it must produce.
 struct Frame {
     std::vector<Msg> input;
     Events expected;
@@ -102,7 +98,7 @@ public:
 
     void Push(const Msg& m);
     void Push(std::initializer_list<Msg> ms);
-    // Delivers every scripted message through the window procedure, then runs one update of
+    // Delivers every scripted event through the engine's event dispatch, then runs one update of
     // dt seconds and one render. Returns the events of that frame.
     Events RunFrame(const std::vector<Msg>& input = {}, float dt = 1.0f / 60.0f);
     // Runs each frame of the script and checks its events; a failure names the frame. With

@@ -1,7 +1,6 @@
 // GUI scenes: the mouse they capture and consume, processing and drawing their controls, the
 // console line, and what one GUI scene hands to the next.
 #include "gui/GuiScene.h"
-#include "platform/Messages.h"
 #include "platform/VirtualKeys.h"
 #include "tests/gui/GuiData.h"
 #include "tests/gui/GuiFixture.h"
@@ -191,7 +190,7 @@ TEST_F(GuiSceneRun, TheConsoleLineTogglesOncePerPressAndTakesTheKeysFirst) {
 
     run.KeyUp(VK_CONTROL);
     run.KeyUp(VK_SHIFT);
-    run.System().PushMessage(WM_CHAR, 'a');
+    run.Type("a");
     run.Frame();
     EXPECT_EQ(std::string(console->GetText().GetBuffer()), "a");
     EXPECT_TRUE(other->GetText().IsEmpty());
@@ -208,7 +207,7 @@ TEST_F(GuiSceneRun, TheConsoleLineTogglesOncePerPressAndTakesTheKeysFirst) {
     EXPECT_FALSE(console->IsFocused());
     EXPECT_EQ(PixelAt(run.Graphics(), 320, 465), Color(40, 80, 120).ToRGB565());
     run.KeyUp(VK_CONTROL);
-    run.System().PushMessage(WM_CHAR, 'b');
+    run.Type("b");
     run.Frame();
     EXPECT_EQ(std::string(other->GetText().GetBuffer()), "b"); // the keys reach the controls
 }

@@ -71,7 +71,7 @@ TEST(ItemLists, AMoveSetsTheHoverRowAndLeavingClearsIt) {
     for (const Case c : {Case{Move(150, 135), 2}, Case{Move(150, 190), -1}, Case{Move(150, 104), 0},
                          Case{Move(50, 104), -1}}) {
         gui.RunFrame({c.input});
-        EXPECT_EQ(list->GetHoverRow(), c.hover) << c.input.y;
+        EXPECT_EQ(list->GetHoverRow(), c.hover) << test::Describe(c.input);
     }
     EXPECT_EQ(Selected(*list), -1); // moves never select
 }

@@ -1,4 +1,6 @@
 #include "platform/headless/HeadlessBackend.h"
+#include "tests/support/EventText.h"
+#include "tests/support/Headless.h"
 #include "tests/support/Wav.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +11,7 @@ namespace {
 
 using namespace plat;
 
-std::vector<Message> TakeAll(HeadlessBackend& sys) {
-    std::vector<Message> out;
-    Message m;
-    while (sys.TakeMessage(m)) out.push_back(m);
-    return out;
-}
-
-TEST(HeadlessBackend, KeyMessagesFeedThePolledKeyboard) {
+TEST(HeadlessBackend, KeyEventsFeedThePolledKeyboard) {
     HeadlessBackend sys;
     uint8_t keys[kKeyPositions];
     sys.PushKeyDown('W', DIK_W);
@@ -24,15 +19,11 @@ TEST(HeadlessBackend, KeyMessagesFeedThePolledKeyboard) {
     sys.PushIdle();
     sys.PushKeyUp('W', DIK_W);
     sys.PushIdle();
-    const auto first = TakeAll(sys);
-    ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[0].kind, WM_KEYDOWN);
-    EXPECT_EQ(first[0].wParam, uint32_t{'W'});
-    EXPECT_EQ(KeyPositionOf(first[0].lParam), DIK_W);
+    EXPECT_EQ(test::Describe(test::TakeEvents(sys)), "key down 87 17, key down 16 42");
     ASSERT_TRUE(sys.ReadKeyboard(keys));
     EXPECT_EQ(keys[DIK_W], 0x80);
     EXPECT_EQ(keys[DIK_LSHIFT], 0x80);
-    TakeAll(sys);
+    test::TakeEvents(sys);
     ASSERT_TRUE(sys.ReadKeyboard(keys));
     EXPECT_EQ(keys[DIK_W], 0);
     EXPECT_EQ(keys[DIK_LSHIFT], 0x80);
@@ -42,12 +33,7 @@ TEST(HeadlessBackend, TextArrivesAsGameCharacters) {
     HeadlessBackend sys;
     sys.PushText("a\xC3\xA9"
                  "B \xE0\xB8\x81"); // é has no byte in the code page
-    std::vector<uint32_t> chars;
-    for (const Message& m : TakeAll(sys)) {
-        EXPECT_EQ(m.kind, WM_CHAR);
-        chars.push_back(m.wParam);
-    }
-    EXPECT_EQ(chars, (std::vector<uint32_t>{'a', 'B', ' ', 0xA1}));
+    EXPECT_EQ(test::Describe(test::TakeEvents(sys)), "char 97, char 66, char 32, char 161");
 }
 
 TEST(HeadlessBackend, SilentAudioKeepsTimeWithTheVirtualClock) {

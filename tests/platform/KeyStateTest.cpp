@@ -14,12 +14,12 @@ std::vector<uint8_t> Read(const KeyState& keys) {
     return out;
 }
 
-TEST(KeyState, FollowsEveryKeyMessage) {
+TEST(KeyState, FollowsEveryKeyEvent) {
     KeyState keys;
-    keys.Observe({WM_KEYDOWN, 'A', MakeKeyLParam(DIK_A)});
-    keys.Observe({WM_SYSKEYDOWN, 0x12, MakeKeyLParam(DIK_LMENU)}); // Alt: a system key
-    keys.Observe({WM_KEYDOWN, 0x26, MakeKeyLParam(DIK_UP, true)});
-    keys.Observe({WM_KEYDOWN, 0, MakeKeyLParam(DIK_NONE)}); // a key without position
+    keys.Observe(Key{'A', DIK_A, true, false, false});
+    keys.Observe(Key{0x12, DIK_LMENU, true, false, true}); // Alt: the game's input ignores it
+    keys.Observe(Key{0x26, DIK_UP, true, true, false});
+    keys.Observe(Key{0, DIK_NONE, true, false, false}); // a key without position
     auto state = Read(keys);
     EXPECT_EQ(state[DIK_A], 0x80);
     EXPECT_EQ(state[DIK_LMENU], 0x80);
@@ -27,9 +27,9 @@ TEST(KeyState, FollowsEveryKeyMessage) {
     EXPECT_EQ(state[DIK_NONE], 0);
     EXPECT_EQ(state[DIK_SPACE], 0);
 
-    keys.Observe({WM_KEYUP, 'A', MakeKeyLParam(DIK_A)});
-    keys.Observe({WM_SYSKEYUP, 0x12, MakeKeyLParam(DIK_LMENU)});
-    keys.Observe({WM_CHAR, 'a', MakeKeyLParam(DIK_SPACE)}); // not a key message
+    keys.Observe(Key{'A', DIK_A, false, false, false});
+    keys.Observe(Key{0x12, DIK_LMENU, false, false, true});
+    keys.Observe(Char{' '}); // not a key event
     state = Read(keys);
     EXPECT_EQ(state[DIK_A], 0);
     EXPECT_EQ(state[DIK_LMENU], 0);
@@ -37,14 +37,14 @@ TEST(KeyState, FollowsEveryKeyMessage) {
     EXPECT_EQ(state[DIK_SPACE], 0);
 }
 
-TEST(KeyState, InactiveWindowReadsNothingAndReleasesEverything) {
+TEST(KeyState, WindowWithoutFocusReadsNothingAndReleasesEverything) {
     KeyState keys;
-    keys.Observe({WM_KEYDOWN, ' ', MakeKeyLParam(DIK_SPACE)});
-    keys.Observe({WM_ACTIVATE, WA_INACTIVE, 0});
+    keys.Observe(Key{' ', DIK_SPACE, true, false, false});
+    keys.Observe(Focus{false});
     std::vector<uint8_t> out(kKeyPositions, 0x55);
     EXPECT_FALSE(keys.Read(out.data()));
     EXPECT_EQ(out[DIK_SPACE], 0x55); // nothing copied
-    keys.Observe({WM_ACTIVATE, WA_ACTIVE, 0});
+    keys.Observe(Focus{true});
     EXPECT_EQ(Read(keys)[DIK_SPACE], 0); // the key went up while the window was away
 }
 

@@ -1,8 +1,11 @@
 #include "platform/sdl/SdlKeys.h"
 #include "platform/ScanCodes.h"
 #include "platform/VirtualKeys.h"
+#include "tests/support/EventText.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -169,69 +172,51 @@ using namespace plat;
 enum Mod : unsigned { kShift = 0x1, kCtrl = 0x40, kRCtrl = 0x80, kAlt = 0x100, kAltGr = 0x200 };
 constexpr int kC = 6, kV = 25, kX = 27;
 
-// The messages of one key event, written as "KEYDOWN vk pos" / "CHAR code" and so on.
-std::string Describe(const sdl::KeyMessages& out) {
-    std::string text;
-    for (int i = 0; i < out.count; ++i) {
-        const Message& m = out.messages[i];
-        const char* kind = m.kind == WM_KEYDOWN      ? "KEYDOWN"
-                           : m.kind == WM_KEYUP      ? "KEYUP"
-                           : m.kind == WM_SYSKEYDOWN ? "SYSKEYDOWN"
-                           : m.kind == WM_SYSKEYUP   ? "SYSKEYUP"
-                           : m.kind == WM_CHAR       ? "CHAR"
-                                                     : "?";
-        if (i) text += ", ";
-        text += kind;
-        text += ' ';
-        text += std::to_string(m.wParam);
-        if (m.kind != WM_CHAR) {
-            text += ' ';
-            text += std::to_string(KeyPositionOf(m.lParam));
-            if (m.lParam & kKeyRepeatBit) text += " repeat";
-        }
-    }
+// The events of one key event, as test::Describe writes them, and whether text is dropped.
+std::string Describe(const sdl::KeyTranslation& out) {
+    std::string text = test::Describe(std::vector<Event>(out.events, out.events + out.count));
     if (out.dropText) text += " (drop text)";
     return text;
 }
 
-TEST(SdlKeys, KeyEventsBecomeKeyMessagesAndControlCodes) {
+TEST(SdlKeys, KeyEventsBecomeGameKeysAndControlCodes) {
     struct Case {
         sdl::KeyEvent event;
-        std::string messages;
+        std::string events;
     } cases[] = {
-        {{true, kQ, 'q', 0, false}, "KEYDOWN 81 16"},
-        {{true, kQ, 'q', kShift, true}, "KEYDOWN 81 16 repeat"},
-        {{false, kQ, 'q', 0, false}, "KEYUP 81 16"},
+        {{true, kQ, 'q', 0, false}, "key down 81 16"},
+        {{true, kQ, 'q', kShift, true}, "key down 81 16 repeat"},
+        {{false, kQ, 'q', 0, false}, "key up 81 16"},
         // Ctrl with a letter types its control code, the letter as the layout has it.
-        {{true, kC, 'c', kCtrl, false}, "KEYDOWN 67 46, CHAR 3"},
-        {{true, kV, 'v', kRCtrl, false}, "KEYDOWN 86 47, CHAR 22"},
-        {{true, kX, 'x', kCtrl | kShift, false}, "KEYDOWN 88 45, CHAR 24"},
-        {{true, kQ, 'a', kCtrl, false}, "KEYDOWN 65 16, CHAR 1"}, // AZERTY: A sits on Q
-        {{false, kC, 'c', kCtrl, false}, "KEYUP 67 46"},
-        {{true, k1, '1', kCtrl, false}, "KEYDOWN 49 2"},
+        {{true, kC, 'c', kCtrl, false}, "key down 67 46, char 3"},
+        {{true, kV, 'v', kRCtrl, false}, "key down 86 47, char 22"},
+        {{true, kX, 'x', kCtrl | kShift, false}, "key down 88 45, char 24"},
+        {{true, kQ, 'a', kCtrl, false}, "key down 65 16, char 1"}, // AZERTY: A sits on Q
+        {{false, kC, 'c', kCtrl, false}, "key up 67 46"},
+        {{true, k1, '1', kCtrl, false}, "key down 49 2"},
         // Return (main and keypad) is VK_RETURN and types nothing of its own.
-        {{true, kReturn, '\r', 0, false}, "KEYDOWN 13 28"},
-        {{true, kKpEnter, 0, 0, false}, "KEYDOWN 13 156"},
-        {{true, kBackspace, 8, 0, true}, "KEYDOWN 8 14 repeat"},
+        {{true, kReturn, '\r', 0, false}, "key down 13 28"},
+        {{true, kKpEnter, 0, 0, false}, "key down 13 156"},
+        {{true, kBackspace, 8, 0, true}, "key down 8 14 repeat"},
         // Keypad operators: their text is dropped.
-        {{true, kKpPlus, '+', 0x1000, false}, "KEYDOWN 107 78 (drop text)"},
-        {{true, kKpMultiply, '*', 0, false}, "KEYDOWN 106 55 (drop text)"},
-        {{true, kKp4, '4', 0x1000, false}, "KEYDOWN 100 75"},
-        {{true, kKp4, 0, 0, false}, "KEYDOWN 37 75"}, // Num Lock off: the Left arrow
-        // Alt and keys pressed with it are system keys.
-        {{true, kLAlt, 0, kAlt, false}, "SYSKEYDOWN 18 56 (drop text)"},
-        {{false, kLAlt, 0, 0, false}, "SYSKEYUP 18 56"},
-        {{true, kQ, 'q', kAlt, false}, "SYSKEYDOWN 81 16 (drop text)"},
-        {{true, kC, 'c', kAlt | kCtrl, false}, "SYSKEYDOWN 67 46 (drop text)"},
-        {{true, kQ, 'q', kAltGr, false}, "SYSKEYDOWN 81 16"}, // AltGr's character is typed
-        {{false, kQ, 'q', kAlt, false}, "KEYUP 81 16"},
-        {{false, kLCtrl, 0, kAlt, false}, "KEYUP 17 29"}, // Ctrl never stays held
+        {{true, kKpPlus, '+', 0x1000, false}, "key down 107 78 (drop text)"},
+        {{true, kKpMultiply, '*', 0, false}, "key down 106 55 (drop text)"},
+        {{true, kKp4, '4', 0x1000, false}, "key down 100 75"},
+        {{true, kKp4, 0, 0, false}, "key down 37 75"}, // Num Lock off: the Left arrow
+        // Alt and keys pressed with it are the system's: the game's key input ignores them.
+        {{true, kLAlt, 0, kAlt, false}, "key down 18 56 alt (drop text)"},
+        {{false, kLAlt, 0, 0, false}, "key up 18 56 alt"},
+        {{true, kQ, 'q', kAlt, false}, "key down 81 16 alt (drop text)"},
+        {{true, kC, 'c', kAlt | kCtrl, false}, "key down 67 46 alt (drop text)"},
+        {{true, kQ, 'q', kAltGr, false}, "key down 81 16 alt"}, // AltGr's character is typed
+        {{false, kQ, 'q', kAlt, false}, "key up 81 16"},
+        {{false, kLCtrl, 0, kAlt, false}, "key up 17 29"}, // Ctrl never stays held
         // A key with a virtual-key code but no position, and one with neither.
-        {{true, kF13, 0, 0, false}, "KEYDOWN 124 0"},
+        {{true, kF13, 0, 0, false}, "key down 124 0"},
         {{true, 258, 0, 0, false}, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Describe(sdl::TranslateKeyEvent(c.event)), c.messages)
+        EXPECT_EQ(Describe(sdl::TranslateKeyEvent(c.event)), c.events)
             << "scancode " << c.event.scancode << " mod " << c.event.modifiers;
 }
 

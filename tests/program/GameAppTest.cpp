@@ -2,7 +2,7 @@
 // headless back end.
 #include "engine/app/GameApp.h"
 #include "engine/app/GameRun.h"
-#include "engine/app/WinMain.h"
+#include "engine/app/MainLoop.h"
 #include "platform/ScanCodes.h"
 
 #include "tests/support/Headless.h"
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(GameAppStart, StartsWithoutDataOrDevicesAndEndsCleanly) {
     fs::create_directory("Log");
-    EXPECT_EQ(WinMain(CreateApp), 0);
+    EXPECT_EQ(RunGame(CreateApp), 0);
     EXPECT_TRUE(sys->WindowShown());
     // Missing sounds are logged, never fatal.
     EXPECT_NE(LogText().find("Mouse Click.wav"), std::string::npos);
@@ -140,7 +140,7 @@ protected:
 TEST_F(GameAppStart, SharedDataThatCannotBeMadeEndsStartUp) {
     fs::create_directory("Log");
     EXPECT_NE(
-        WinMain([]() -> std::unique_ptr<Application> { return std::make_unique<NoMemoryApp>(); }),
+        RunGame([]() -> std::unique_ptr<Application> { return std::make_unique<NoMemoryApp>(); }),
         0);
     EXPECT_NE(LogText().find("Failed to create share data"), std::string::npos);
 }

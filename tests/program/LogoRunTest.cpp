@@ -1,7 +1,7 @@
 // The game as it starts: with the generated data set, the logo fades in, shows and fades out in
 // the frames the real program presents, and the run ends after it.
 #include "engine/app/GameApp.h"
-#include "engine/app/WinMain.h"
+#include "engine/app/MainLoop.h"
 #include "engine/sprite/SpriteCollection.h"
 #include "tests/support/Headless.h"
 #include "tests/support/ScratchDir.h"
@@ -73,7 +73,7 @@ TEST(LogoRun, TheGeneratedLogoFadesInShowsAndFadesOutThenTheRunEnds) {
     sys.SetAutoIdle(kStepMs, kMaxPasses);
     std::vector<std::vector<uint16_t>> frames;
     sys.SetFrameHook([&](const uint16_t*, int) { frames.push_back(sys.LastFrame()); });
-    EXPECT_EQ(WinMain(CreateApp), 0);
+    EXPECT_EQ(RunGame(CreateApp), 0);
     sys.SetFrameHook(nullptr);
     EXPECT_LT(sys.IdlePassesTaken(), kMaxPasses); // it ended by itself
 

@@ -1,21 +1,16 @@
 // Runs the play scene's input updates over the headless back end, frame by frame, without the
-// main loop: each frame takes the messages scripted so far, then updates the manager as play
+// main loop: each frame takes the events scripted so far, then updates the manager as play
 // does (controller 0, controller 1, keyboard).
 #pragma once
 
 #include "engine/input/InputManager.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "tests/support/Headless.h"
 
 namespace test {
 
-inline void TakeMessages(plat::HeadlessBackend& sys) {
-    plat::Message m;
-    while (sys.TakeMessage(m)) {
-    }
-}
-
 inline void InputFrame(plat::HeadlessBackend& sys, InputManager& input) {
-    TakeMessages(sys);
+    TakeEvents(sys);
     input.UpdateJoystick(0);
     input.UpdateJoystick(1);
     input.UpdateKeyboard();

@@ -1,7 +1,6 @@
 #include "tests/support/SceneRunner.h"
 
-#include "engine/app/WinMain.h"
-#include "platform/Messages.h"
+#include "engine/app/MainLoop.h"
 #include "tests/support/Headless.h"
 
 namespace test {
@@ -39,25 +38,24 @@ void SceneRunner::Start(const char* key) {
     GetGameRun().ChangeScene(key);
 }
 
-void SceneRunner::Mouse(uint32_t kind, uint32_t flags, int x, int y) {
-    m_pSystem->PushMessage(kind, flags,
-                           plat::MakeLParam(static_cast<uint32_t>(x), static_cast<uint32_t>(y)));
+void SceneRunner::Mouse(plat::MouseButton button, bool down, int x, int y) {
+    m_pSystem->Push(plat::Mouse{button, down, x, y});
 }
 
 void SceneRunner::Press(int x, int y) {
-    Mouse(plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, x, y);
+    Mouse(plat::MouseButton::Left, true, x, y);
 }
 void SceneRunner::Release(int x, int y) {
-    Mouse(plat::WM_LBUTTONUP, 0, x, y);
+    Mouse(plat::MouseButton::Left, false, x, y);
 }
 void SceneRunner::Move(int x, int y) {
-    Mouse(plat::WM_MOUSEMOVE, 0, x, y);
+    Mouse(plat::MouseButton::None, false, x, y);
 }
 void SceneRunner::RightPress(int x, int y) {
-    Mouse(plat::WM_RBUTTONDOWN, plat::MK_RBUTTON, x, y);
+    Mouse(plat::MouseButton::Right, true, x, y);
 }
 void SceneRunner::RightRelease(int x, int y) {
-    Mouse(plat::WM_RBUTTONUP, 0, x, y);
+    Mouse(plat::MouseButton::Right, false, x, y);
 }
 void SceneRunner::KeyDown(uint32_t vk) {
     m_pSystem->PushKeyDown(vk);
@@ -70,8 +68,7 @@ void SceneRunner::Type(std::string_view utf8) {
 }
 
 int SceneRunner::Frame(float dt) {
-    plat::Message msg;
-    while (m_pSystem->TakeMessage(msg)) WndProc(msg);
+    DeliverEvents(*m_pSystem);
     const int result = m_pApp->Update(dt, 0, 0);
     m_pApp->Render(0);
     return result;

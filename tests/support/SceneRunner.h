@@ -1,7 +1,7 @@
 // Runs real scenes frame by frame in an application whose framework is the game's shared object
-// (GameRun), over the headless back end: scripted messages go through the window procedure into
-// the framework's Input, each frame is the application's Update (the scene processes, the input
-// frame ends) and Render (the scene draws, the frame is presented and captured).
+// (GameRun), over the headless back end: scripted events go through the engine's event dispatch
+// into the framework's Input, each frame is the application's Update (the scene processes, the
+// input frame ends) and Render (the scene draws, the frame is presented and captured).
 #pragma once
 
 #include "engine/app/Application.h"
@@ -45,7 +45,7 @@ public:
     // Text typed on the keyboard, in UTF-8: the characters the game's code page has.
     void Type(std::string_view utf8);
 
-    // Delivers every scripted message, then one Update of dt seconds and one Render. Returns
+    // Delivers every scripted event, then one Update of dt seconds and one Render. Returns
     // the Update's result (0: the run would end here).
     int Frame(float dt = 1.0f / 60.0f);
 
@@ -58,7 +58,7 @@ public:
     const std::vector<std::vector<uint16_t>>& Frames() const { return m_Frames; }
 
 private:
-    void Mouse(uint32_t kind, uint32_t flags, int x, int y);
+    void Mouse(plat::MouseButton button, bool down, int x, int y);
 
     plat::HeadlessBackend* m_pSystem = nullptr;
     std::unique_ptr<Application> m_pApp;

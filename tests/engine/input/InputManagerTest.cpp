@@ -49,7 +49,7 @@ TEST_F(InputManagerTest, PressAndReleaseBetweenTwoUpdatesIsNotSeen) {
 }
 
 TEST_F(InputManagerTest, SystemKeysArePolledToo) {
-    sys.PushMessage(WM_SYSKEYDOWN, VK_MENU, MakeKeyLParam(DIK_LMENU));
+    sys.Push(plat::Key{VK_MENU, DIK_LMENU, true, false, true});
     Frame();
     EXPECT_EQ(input.IsKeyDown(DIK_LMENU), 1);
 }
@@ -57,11 +57,11 @@ TEST_F(InputManagerTest, SystemKeysArePolledToo) {
 TEST_F(InputManagerTest, InactiveWindowKeepsThePreviousState) {
     sys.PushKeyDown(VK_LEFT, DIK_LEFT);
     Frame();
-    sys.PushMessage(WM_ACTIVATE, WA_INACTIVE);
-    test::TakeMessages(sys);
+    sys.Push(plat::Focus{false});
+    test::TakeEvents(sys);
     EXPECT_EQ(input.UpdateKeyboard(), InputManager::kFailed);
     EXPECT_EQ(input.IsKeyDown(DIK_LEFT), 1);
-    sys.PushMessage(WM_ACTIVATE, WA_ACTIVE);
+    sys.Push(plat::Focus{true});
     Frame();
     EXPECT_EQ(input.IsKeyDown(DIK_LEFT), 0); // released while away
     EXPECT_EQ(input.IsKeyReleased(DIK_LEFT), 1);

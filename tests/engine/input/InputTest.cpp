@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/app/Application.h"
-#include "engine/app/WinMain.h"
+#include "engine/app/MainLoop.h"
 #include "platform/VirtualKeys.h"
 #include "tests/support/Headless.h"
 #include "tests/support/RecordingScene.h"
@@ -145,14 +145,14 @@ TEST_F(InputThroughTheLoop, CharactersLastOneFrameAndRightButtonStays) {
     sys.PushText("q");
     sys.PushKeyDown(VK_RETURN, DIK_RETURN);
     sys.PushText("ab");
-    sys.PushMessage(WM_RBUTTONDOWN, 0, MakeLParam(10, 20));
-    sys.PushMessage(WM_LBUTTONDOWN, 0, MakeLParam(10, 20));
-    sys.PushMessage(WM_MOUSEMOVE, 0, MakeLParam(900, 700)); // beyond the frame: clamped
+    sys.Push(Mouse{MouseButton::Right, true, 10, 20});
+    sys.Push(Mouse{MouseButton::Left, true, 10, 20});
+    sys.Push(Mouse{MouseButton::None, false, 900, 700}); // beyond the frame: clamped
     sys.PushIdle(16);
     sys.PushKeyUp('Q', DIK_Q);
     sys.PushIdle(16);
-    sys.PushMessage(WM_DESTROY);
-    ASSERT_EQ(WinMain(MakeLoopApp), 0);
+    sys.Push(Closed{});
+    ASSERT_EQ(RunGame(MakeLoopApp), 0);
     const auto& frames = g_Frames;
     ASSERT_GE(frames.size(), 4u);
     const auto& typed = frames[frames.size() - 2];

@@ -1,4 +1,4 @@
-#include "engine/app/WinMain.h"
+#include "engine/app/MainLoop.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/FrameClock.h"
@@ -56,75 +56,59 @@ bool CreateMainWindow(bool doubleSize) {
     return plat::Current().OpenWindow(spec);
 }
 
-Point MousePoint(uint32_t lParam) {
-    // The platform reports mouse positions in frame units already (scaled, so the double-size
-    // window needs no halving here, and clamped). They are clamped again because the scenes
-    // rely on it: no position outside the 640x480 frame ever reaches them.
-    const int x = std::min(static_cast<int>(plat::LoWord(lParam)), GetScreenWidth() - 1);
-    const int y = std::min(static_cast<int>(plat::HiWord(lParam)), GetScreenHeight() - 1);
-    return Point(x, y);
+// The one clamp of mouse positions: no position outside the 640x480 frame ever reaches the
+// scenes, whatever the window's size and borders.
+Point FramePoint(const plat::Mouse& m) {
+    return Point(std::clamp(m.x, 0, GetScreenWidth() - 1),
+                 std::clamp(m.y, 0, GetScreenHeight() - 1));
 }
+
+void HandleMouse(Application& app, const plat::Mouse& m) {
+    const Point p = FramePoint(m);
+    switch (m.button) {
+    case plat::MouseButton::None:
+        app.OnMouseMove(p);
+        break;
+    case plat::MouseButton::Left:
+        m.down ? app.OnLButtonDown(p) : app.OnLButtonUp(p);
+        break;
+    case plat::MouseButton::Right:
+        m.down ? app.OnRButtonDown(p) : app.OnRButtonUp(p);
+        break;
+    }
+}
+
+// Each event's effect; the application's slots are reached only while an application exists.
+struct Dispatch {
+    Application* app;
+    void operator()(const plat::Quit&) const {} // taken by the loop itself
+    void operator()(const plat::Closed&) const { plat::Current().PostQuit(); }
+    void operator()(const plat::Minimised&) const { g_bActive = 0; }
+    void operator()(const plat::Restored&) const { g_bActive = 1; }
+    void operator()(const plat::Focus& f) const { g_bActivated = f.gained ? 1 : 0; }
+    void operator()(const plat::Expose&) const {
+        if (app) app->Render(0);
+    }
+    void operator()(const plat::Key& k) const {
+        // Alt and keys pressed with it are the system's: only the polled keyboard sees them.
+        if (!app || k.alt) return;
+        k.down ? app->OnKeyDown(k.vk) : app->OnKeyUp(k.vk);
+    }
+    void operator()(const plat::Char& c) const {
+        if (app) app->OnChar(c.byte);
+    }
+    void operator()(const plat::Mouse& m) const {
+        if (app) HandleMouse(*app, m);
+    }
+};
 
 } // namespace
 
-int WndProc(const plat::Message& msg) {
-    using namespace plat;
-    Application* app = g_pApp;
-    switch (msg.kind) {
-    case WM_DESTROY:
-        Current().PostQuit();
-        break;
-    case WM_SIZE:
-        g_bActive = (msg.wParam == SIZE_MINIMIZED || msg.wParam == SIZE_MAXHIDE) ? 0 : 1;
-        break;
-    case WM_ACTIVATE:
-        g_bActivated = LoWord(msg.wParam) != WA_INACTIVE ? 1 : 0;
-        break;
-    case WM_ACTIVATEAPP:
-        g_bActivated = msg.wParam != 0 ? 1 : 0;
-        break;
-    case WM_PAINT:
-        if (app) app->Render(0);
-        break;
-    case WM_KEYDOWN:
-        if (app) app->OnKeyDown(msg.wParam, 0, 0);
-        break;
-    case WM_KEYUP:
-        if (app) app->OnKeyUp(msg.wParam, 0, 0);
-        break;
-    // WM_SYSKEYDOWN and WM_SYSKEYUP (Alt and keys pressed with it) get no handling: the game
-    // never sees system keys, only the polled keyboard does.
-    case WM_CHAR:
-        if (app) app->OnChar(static_cast<int>(msg.wParam & 0xFF));
-        break;
-    case WM_COMMAND:
-        if (LoWord(msg.wParam) == IDCANCEL) {
-            Current().PostQuit();
-            return 1;
-        }
-        break;
-    case WM_MOUSEMOVE:
-        if (app) app->OnMouseMove(msg.wParam, MousePoint(msg.lParam), 0);
-        break;
-    case WM_LBUTTONDOWN:
-        if (app) app->OnLButtonDown(msg.wParam, MousePoint(msg.lParam), 0);
-        break;
-    case WM_LBUTTONUP:
-        if (app) app->OnLButtonUp(msg.wParam, MousePoint(msg.lParam), 0);
-        break;
-    case WM_RBUTTONDOWN:
-        if (app) app->OnRButtonDown(msg.wParam, MousePoint(msg.lParam), 0);
-        break;
-    case WM_RBUTTONUP:
-        if (app) app->OnRButtonUp(msg.wParam, MousePoint(msg.lParam), 0);
-        break;
-    default:
-        break;
-    }
-    return 0;
+void HandleEvent(const plat::Event& event) {
+    std::visit(Dispatch{g_pApp}, event);
 }
 
-int WinMain(AppFactory createApp) {
+int RunGame(AppFactory createApp) {
     plat::Backend& sys = plat::Current();
     g_bActive = 0;
     g_bActivated = 0;
@@ -157,18 +141,18 @@ int WinMain(AppFactory createApp) {
     sys.SetCursorVisible(false); // scenes draw their own cursor
 
     FrameClock clock;
-    plat::Message msg;
+    plat::Event event;
     for (;;) {
         bool got;
         if (g_bActive) {
-            got = sys.TakeMessage(msg);
+            got = sys.TakeEvent(event);
         } else {
-            sys.WaitMessage(msg); // minimised: no frames and no idle passes
+            sys.WaitEvent(event); // minimised: no frames and no idle passes
             got = true;
         }
         if (got) {
-            if (msg.kind == plat::WM_QUIT) break;
-            WndProc(msg);
+            if (plat::IsQuit(event)) break;
+            HandleEvent(event);
             continue;
         }
         const auto elapsed = clock.OnIdle(sys.Ticks(), g_bActive != 0, g_bActivated != 0);
