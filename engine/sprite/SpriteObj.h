@@ -48,7 +48,7 @@ public:
     // picture or an offset. 1.
     int Render(Gf2D& gf, const Vector2& position, float t) const;
     // The picture's rectangle at the rounded offset, relative to the position; 0 without a
-    // picture or an offset at t.
+    // picture or an offset at t, and for a picture of width or height 0.
     int GetBounds(Rect& r, float t) const;
     // The picture's test of point - (position + offset); 0 without a picture or an offset.
     int HitTest(const Vector2& point, const Vector2& position, float t, int mode) const;

@@ -72,7 +72,9 @@ int SpriteObj::GetBounds(Rect& r, float t) const {
     Vector2 offset;
     if (!GetOffset(offset, t)) return 0;
     const SpritePicture* picture = GetPictureAt(t);
-    if (!picture) return 0;
+    // A picture of no pixels (its file missing or empty) bounds nothing: an edge one pixel
+    // before its start would widen or shift the action's union.
+    if (!picture || picture->GetWidth() <= 0 || picture->GetHeight() <= 0) return 0;
     const int x = sprite::RoundToPixel(offset.x);
     const int y = sprite::RoundToPixel(offset.y);
     r.left = x;

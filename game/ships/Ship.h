@@ -48,6 +48,8 @@ public:
     int GetRect(Rect& r) const override;
     // The point hits the body's picture (not only its rectangle) in the current frame.
     int IsVecHit(const Vector2& p) const override;
+    // The one draw routine of every type: the floor shadow, the mirror and the flash around
+    // DrawBody. 1.
     int Render(Gf2D& gf) override;
 
     // The red hit flash.
@@ -58,6 +60,13 @@ public:
     PlayWorld* GetWorld() const { return m_pWorld; }
     void SetWorld(PlayWorld* world);
 
+protected:
+    // The body at the action and time of GetAnimState, then the type's propeller or fin at its
+    // offset (mirrored by hand: the context mirrors only a sprite's own layer offsets). The
+    // submarine draws its composite here instead.
+    virtual void DrawBody(Gf2D& gf, int action, float time);
+
+public:
     PlayWorld* m_pWorld = nullptr; // not owned
     int m_nUniqueId = 0;
     int m_Type = SHIP_NULL;

@@ -121,6 +121,24 @@ TEST_F(SpriteDrawTest, BoundsAreTheUnionOfTheLayers) {
     EXPECT_EQ(r.bottom, 4);
 }
 
+TEST_F(SpriteDrawTest, APictureOfNoPixelsBoundsNothing) {
+    // Its file missing, the picture is 0 x 0: the action's bounds are the other layer's alone,
+    // and alone it gives none.
+    writers::SprLayer gone = writers::StillLayer(Pic("NOFILE.TGA"));
+    writers::SetOffsets(gone, {{-40, -30}}, {0.0f}, false, false);
+    writers::SprLayer b = writers::StillLayer(PicRect("W30.TGA", 0, 0, 9, 0));
+    writers::SetOffsets(b, {{5, -1}}, {0.0f}, false, false);
+    auto s = Read(OneAction({gone, b}));
+    Rect r;
+    ASSERT_EQ(s->GetAction(0)->GetBounds(r, 0.0f), 1);
+    EXPECT_EQ(r.left, 5);
+    EXPECT_EQ(r.top, -1);
+    EXPECT_EQ(r.right, 14);
+    EXPECT_EQ(r.bottom, -1);
+    auto alone = Read(OneAction({gone}));
+    EXPECT_EQ(alone->GetAction(0)->GetBounds(r, 0.0f), 0);
+}
+
 // A damaged file's rectangle may span more than an int counts, and its offsets any float: sizes,
 // bounds and positions saturate instead of overflowing.
 TEST_F(SpriteDrawTest, ExtremeValuesStayInRange) {

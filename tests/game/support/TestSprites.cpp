@@ -1,0 +1,124 @@
+#include "tests/game/support/TestSprites.h"
+
+#include "tests/support/MemoryStream.h"
+#include "tools/writers/SpriteWriter.h"
+#include "tools/writers/TgaWriter.h"
+
+#include <string>
+
+namespace test {
+
+namespace {
+
+std::string Str(const writers::Bytes& b) {
+    return std::string(b.begin(), b.end());
+}
+
+writers::SprLayer LayerOver(const writers::SprPicture& picture, float duration, int frames,
+                            const Vector2& offset) {
+    writers::SprLayer layer =
+        duration > 0.0f
+            ? writers::AnimatedLayer(std::vector<writers::SprPicture>(
+                                         static_cast<size_t>(frames < 1 ? 1 : frames), picture),
+                                     duration / static_cast<float>(frames < 1 ? 1 : frames), true)
+            : writers::StillLayer(picture);
+    writers::SetOffsets(layer, {writers::SprOffset{offset.x, offset.y}}, {0.0f}, false, false);
+    return layer;
+}
+
+} // namespace
+
+TestPicture BoxWithClearCorner(int w, int h, int plane) {
+    TestPicture p;
+    p.m_nWidth = w;
+    p.m_nHeight = h;
+    p.m_vOffset = Vector2{static_cast<float>(-w / 2), static_cast<float>(-h / 2)};
+    p.m_bPlane = plane;
+    p.m_Clear = [w, h](int x, int y) { return x < w / 2 && y < h / 2; };
+    return p;
+}
+
+TestSprites::TestSprites() {
+    m_Dir.Enter();
+}
+
+TestSprites::~TestSprites() {
+    m_Sprites.clear(); // the pictures let go of the cache first
+}
+
+std::string TestSprites::WritePicture(const TestPicture& picture) {
+    const std::string name = "P" + std::to_string(++m_nPictures) + ".TGA";
+    if (picture.m_bMissing) return "Data\\" + name;
+    writers::RgbaImage image(picture.m_nWidth, picture.m_nHeight, writers::Rgba{200, 120, 40, 255});
+    for (int y = 0; y < picture.m_nHeight; ++y)
+        for (int x = 0; x < picture.m_nWidth; ++x)
+            if (picture.m_Clear && picture.m_Clear(x, y))
+                image.At(x, y) =
+                    picture.m_bPlane ? writers::Rgba{200, 120, 40, 0} : writers::Rgba{0, 0, 0, 255};
+    writers::TgaOptions o;
+    o.bpp = picture.m_bPlane ? 32 : 24;
+    m_Dir.Write("Data/" + name, Str(writers::WriteTga(image, o)));
+    return "Data\\" + name;
+}
+
+Sprite* TestSprites::Read(const writers::SprSprite& s) {
+    writers::Bytes b;
+    writers::PutSpriteRecord(b, s);
+    auto sprite = std::make_unique<Sprite>();
+    sprite->SetImageCache(&m_Cache);
+    MemoryIn in(Str(b));
+    sprite->ReadFromStream(in);
+    m_Sprites.push_back(std::move(sprite));
+    return m_Sprites.back().get();
+}
+
+Sprite* TestSprites::Make(const std::vector<TestAction>& actions) {
+    writers::SprSprite s;
+    s.name = "TEST" + std::to_string(m_Sprites.size());
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const TestAction& a = actions[i];
+        writers::SprAction action;
+        action.name = "A" + std::to_string(i);
+        for (const TestPicture& p : a.m_Layers) {
+            writers::SprPicture picture;
+            picture.file = WritePicture(p);
+            picture.keyColor = 0x000000;
+            picture.keyFlag = p.m_bPlane ? 0 : 1;
+            action.layers.emplace_back(LayerOver(picture, a.m_fDuration, a.m_nFrames, p.m_vOffset));
+        }
+        s.actions.push_back(std::move(action));
+    }
+    return Read(s);
+}
+
+Sprite* TestSprites::Boxes(int count, float duration) {
+    TestAction a;
+    a.m_fDuration = duration;
+    return Make(std::vector<TestAction>(static_cast<size_t>(count), a));
+}
+
+Sprite* TestSprites::Blank(int count, float duration) {
+    // Layers whose only picture slot is empty: the tracks keep their times, so the durations
+    // hold, but nothing is drawn, bounded or hit.
+    writers::SprSprite s;
+    s.name = "BLANK" + std::to_string(m_Sprites.size());
+    for (int i = 0; i < count; ++i) {
+        writers::SprLayer layer;
+        if (duration > 0.0f) {
+            layer.pictures = {std::nullopt, std::nullopt};
+            layer.pictureTimes = {0.0f, duration};
+            layer.loopPictures = true;
+        } else {
+            layer.pictures = {std::nullopt};
+            layer.pictureTimes = {0.0f};
+        }
+        writers::SetOffsets(layer, {writers::SprOffset{}}, {0.0f}, false, false);
+        writers::SprAction action;
+        action.name = "A" + std::to_string(i);
+        action.layers.emplace_back(layer);
+        s.actions.push_back(std::move(action));
+    }
+    return Read(s);
+}
+
+} // namespace test
