@@ -12,6 +12,7 @@
 #include "gui/SpriteDialog.h"
 #include "gui/SpriteEditBox.h"
 #include "gui/StaticText.h"
+#include "tests/frontend/FrontendData.h"
 #include "tests/support/SceneRunner.h"
 #include "tests/support/ScratchDir.h"
 #include "tools/writers/SpriteWriter.h"
@@ -29,17 +30,7 @@ namespace {
 // A sprite of one still picture (solid, w x h) at an offset.
 writers::SprLayer Picture(const test::ScratchDir& dir, const std::string& name, int w, int h,
                           float x = 0, float y = 0) {
-    writers::TgaOptions options;
-    options.bpp = 24;
-    const writers::Bytes tga =
-        writers::WriteTga(writers::RgbaImage(w, h, writers::Rgba{90, 160, 220, 255}), options);
-    dir.Write("pics/" + name + ".tga", std::string(tga.begin(), tga.end()));
-    writers::SprPicture p;
-    p.file = "pics\\" + name + ".tga";
-    p.keyFlag = 0;
-    writers::SprLayer layer = writers::StillLayer(p);
-    writers::SetOffsets(layer, {{x, y}}, {0.0f}, false, false);
-    return layer;
+    return fetest::SolidLayer(dir, name, w, h, writers::Rgba{90, 160, 220, 255}, x, y);
 }
 
 writers::SprSprite Still(const test::ScratchDir& dir, const std::string& name, int w, int h) {

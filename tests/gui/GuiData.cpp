@@ -25,23 +25,10 @@ uint16_t FontPixel(int font) {
     return Color(c.r, c.g, c.b).ToRGB565();
 }
 
-writers::FontSpec BlockFont(int cellWidth, int lineHeight) {
-    writers::FontSpec spec;
-    spec.name = "Block";
-    spec.lineHeight = lineHeight;
-    for (int c = 0x20; c < 0x7F; ++c) {
-        writers::FontGlyph& g = spec.glyphs[static_cast<size_t>(c)];
-        g.width = cellWidth;
-        g.height = lineHeight;
-        g.pixels.assign(static_cast<size_t>(cellWidth) * lineHeight, 1);
-    }
-    return spec;
-}
-
 writers::FontSpec ReadableFont(int pixels) {
     namespace draw = datagen::draw;
     const std::string file = draw::FindFontFile("DejaVuSans.ttf");
-    if (file.empty()) return BlockFont();
+    if (file.empty()) return test::BlockFont();
     draw::FontFace face(file);
     face.SetPixelSize(pixels);
     const draw::FontMetrics m = face.Metrics();

@@ -4,6 +4,7 @@
 // empties them again afterwards.
 #pragma once
 
+#include "tests/support/BlockFont.h"
 #include "tests/support/ScratchDir.h"
 #include "tools/writers/FontWriter.h"
 #include "tools/writers/SpriteWriter.h"
@@ -23,9 +24,8 @@ extern const writers::Rgba kFontColours[4];
 // The back-buffer pixel of a glyph of the font.
 uint16_t FontPixel(int font);
 
-// A font of solid cells: every printable code is a block `cellWidth` wide and `lineHeight`
-// high, the space included (which is never drawn).
-writers::FontSpec BlockFont(int cellWidth = 6, int lineHeight = 8);
+// A font of solid cells (tests/support/BlockFont.h).
+using test::BlockFont;
 // A readable font rasterised from a Debian outline font, for pictures a person looks at; the
 // block font when the outline font is not installed.
 writers::FontSpec ReadableFont(int pixels = 12);

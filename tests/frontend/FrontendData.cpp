@@ -1,0 +1,49 @@
+#include "tests/frontend/FrontendData.h"
+
+#include "tests/support/BlockFont.h"
+#include "tools/writers/FontWriter.h"
+#include "tools/writers/TgaWriter.h"
+
+namespace fetest {
+
+writers::SprLayer SolidLayer(const test::ScratchDir& dir, const std::string& name, int w, int h,
+                             writers::Rgba colour, float x, float y) {
+    writers::TgaOptions options;
+    options.bpp = 24;
+    const writers::Bytes tga = writers::WriteTga(writers::RgbaImage(w, h, colour), options);
+    dir.Write("pics/" + name + ".tga", std::string(tga.begin(), tga.end()));
+    writers::SprPicture p;
+    p.file = "pics\\" + name + ".tga";
+    p.keyFlag = 0;
+    writers::SprLayer layer = writers::StillLayer(p);
+    writers::SetOffsets(layer, {{x, y}}, {0.0f}, false, false);
+    return layer;
+}
+
+writers::SprSprite SolidSprite(const test::ScratchDir& dir, const std::string& name, int w, int h,
+                               writers::Rgba colour) {
+    return {name, {writers::SingleLayerAction("0", SolidLayer(dir, name, w, h, colour))}};
+}
+
+void WriteSpr(const test::ScratchDir& dir, const std::string& path, const writers::SprSprite& s) {
+    const writers::Bytes bytes = writers::WriteSpr(s);
+    dir.Write(path, std::string(bytes.begin(), bytes.end()));
+}
+
+void WriteGan(const test::ScratchDir& dir, const std::string& path,
+              const writers::GanCollection& gan) {
+    const writers::Bytes bytes = writers::WriteGan(gan);
+    dir.Write(path, std::string(bytes.begin(), bytes.end()));
+}
+
+void WriteBlockFont(const test::ScratchDir& dir, int cellWidth, int lineHeight,
+                    const std::vector<std::string>& pictures) {
+    writers::FontSpec spec = test::BlockFont(cellWidth, lineHeight);
+    const writers::QvfFont font = writers::PackFont(spec);
+    const writers::Bytes qvf = writers::WriteQvf(font, writers::QvfForm::SeparatePicture);
+    dir.Write("GXT/Data/NewFont.qvf", std::string(qvf.begin(), qvf.end()));
+    const writers::Bytes gif = writers::WriteFontGif(font, writers::Rgba{255, 255, 255, 255});
+    for (const std::string& p : pictures) dir.Write(p, std::string(gif.begin(), gif.end()));
+}
+
+} // namespace fetest

@@ -1,0 +1,28 @@
+// Small data of the front-end tests, written with the writers: solid pictures and sprites, still
+// layout layers, and a block font whose every printable glyph is a full cell.
+#pragma once
+
+#include "tests/support/ScratchDir.h"
+#include "tools/writers/SpriteWriter.h"
+
+#include <string>
+
+namespace fetest {
+
+// A solid w x h TGA at "pics/<name>.tga" shown at (x, y) from time 0 for good.
+writers::SprLayer SolidLayer(const test::ScratchDir& dir, const std::string& name, int w, int h,
+                             writers::Rgba colour, float x = 0, float y = 0);
+// A sprite of one action "0" holding one such layer at (0, 0).
+writers::SprSprite SolidSprite(const test::ScratchDir& dir, const std::string& name, int w, int h,
+                               writers::Rgba colour);
+
+void WriteSpr(const test::ScratchDir& dir, const std::string& path, const writers::SprSprite& s);
+void WriteGan(const test::ScratchDir& dir, const std::string& path,
+              const writers::GanCollection& gan);
+
+// "GXT\Data\NewFont.qvf" (no picture inside) with white glyph pictures at the given paths, cells
+// of the block font (tests/support/BlockFont.h), cellWidth x lineHeight.
+void WriteBlockFont(const test::ScratchDir& dir, int cellWidth, int lineHeight,
+                    const std::vector<std::string>& pictures);
+
+} // namespace fetest
