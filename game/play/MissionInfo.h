@@ -63,3 +63,16 @@ struct MissionTableRow {
 };
 // The row of a mission type 1..22; null outside.
 const MissionTableRow* GetMissionTableRow(int missionType);
+
+// The survival spawner at a survival level (the fight time / 30 s, truncated): at most maxAlive
+// enemies at once (level + 3, at most 13), one every interval seconds (1.0 less 0.2 a level, at
+// least 0.2), their variant drawn from lowVariant to highVariant.
+struct SurvivalRule {
+    int m_nMaxAlive;
+    float m_fSpawnInterval;
+    int m_nLowVariant;
+    int m_nHighVariant;
+};
+SurvivalRule GetSurvivalRule(int level);
+// The survival level of a fight time.
+int SurvivalLevelAt(float fightTime);
