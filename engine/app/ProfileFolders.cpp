@@ -18,6 +18,14 @@ bool IsProfileEntry(const plat::DirEntry& entry) {
            IsValidProfileName(String(entry.name.c_str()));
 }
 
+// A path found on disk, fit for one log line: control bytes would break or forge lines.
+String LoggedPath(const std::string& path) {
+    std::string shown = path;
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return String(shown.c_str());
+}
+
 String ErrorText(int error) {
     return String(std::strerror(error));
 }
@@ -76,7 +84,7 @@ int DeleteProfileFolder(const String& name) {
     if (report.failures > 0) {
         String line = String("Can't delete the profile folder \"") + name + "\" completely : ";
         line += String(report.failures, 10) + " failure(s), the first at \"" +
-                report.firstPath.c_str() + "\" : " + ErrorText(report.firstError);
+                LoggedPath(report.firstPath) + "\" : " + ErrorText(report.firstError);
         WriteLog(line);
     }
     return report.removed ? 1 : 0;

@@ -162,6 +162,17 @@ TEST_F(Profiles, DeletionRemovesTheTreeAndTellsWhatStayedInOneLine) {
     EXPECT_EQ(Listed(), std::vector<std::string>{"Bob"}) << "the list shows what is left";
 }
 
+TEST_F(Profiles, TheFailureLineShowsNamesFoundOnDiskWithoutTheirControlBytes) {
+    std::string deep = "profile/Deep";
+    for (int i = 0; i < 40; ++i) deep += "/line\nbreak\r";
+    dir.Write(deep + "/x", "x");
+    LogLines log;
+    EXPECT_EQ(DeleteProfileFolder("Deep"), 0);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].find_first_of("\r\n"), std::string::npos);
+    EXPECT_NE(log.lines[0].find("line?break?"), std::string::npos) << log.lines[0];
+}
+
 TEST_F(Profiles, TheLastPlayerFileIsDeletedOrWasNotThere) {
     dir.Write("profile/nplay.dat", "\3\0\0\0Ace");
     EXPECT_TRUE(DeleteLastPlayerFile());
