@@ -32,9 +32,12 @@ public:
     const T* begin() const { return m_pItems; }
     const T* end() const { return m_pItems + m_nCount; }
 
+    // v may be one of this array's own elements: it is copied before growing frees the block and
+    // before shifting moves the elements.
     void Add(const T& v) {
+        T copy = v;
         if (m_nCount >= m_nCapacity) Reserve(m_nCapacity * 2 + 1);
-        m_pItems[m_nCount] = v;
+        m_pItems[m_nCount] = std::move(copy);
         ++m_nCount;
     }
 
@@ -50,9 +53,10 @@ public:
     }
 
     void InsertAt(int i, const T& v) {
+        T copy = v;
         if (m_nCount >= m_nCapacity) Reserve(m_nCapacity * 2 + 1);
         for (int k = m_nCount; k > i; --k) m_pItems[k] = std::move(m_pItems[k - 1]);
-        m_pItems[i] = v;
+        m_pItems[i] = std::move(copy);
         ++m_nCount;
     }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -74,6 +75,37 @@ TEST(Array, HoldsStringsByValueAndCannotBeCopied) {
     Array<String> moved = std::move(names);
     EXPECT_EQ(moved.GetCount(), 1);
     EXPECT_EQ(names.GetCount(), 0);
+}
+
+// Adding or inserting one of the array's own elements: the value must be taken before growing
+// frees the old block (AddressSanitizer shows the read of freed memory) and before the shift
+// moves the element away (a moved-from string is empty).
+TEST(Array, TakesItsOwnElementsSafely) {
+    const std::string longText(64, 'x'); // beyond any small-string buffer
+    struct Case {
+        const char* what;
+        int count; // 3 fills the block of 3: the next addition grows it
+        bool insert;
+        int from;
+        int at;
+    } cases[] = {
+        {"add when full", 3, false, 0, 0},       {"add with room", 2, false, 1, 0},
+        {"insert when full", 3, true, 2, 0},     {"insert with room", 2, true, 1, 0},
+        {"insert before itself", 2, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Array<std::string> a;
+        a.Reserve(3);
+        for (int i = 0; i < c.count; ++i) a.Add(longText + std::to_string(i));
+        const std::string expected = a.GetAt(c.from);
+        if (c.insert)
+            a.InsertAt(c.at, a.GetAt(c.from));
+        else
+            a.Add(a.GetAt(c.from));
+        ASSERT_EQ(a.GetCount(), c.count + 1) << c.what;
+        EXPECT_EQ(a.GetAt(c.insert ? c.at : c.count), expected) << c.what;
+        EXPECT_EQ(a.GetAt(c.insert ? c.from + 1 : c.from), expected) << c.what;
+    }
 }
 
 } // namespace
