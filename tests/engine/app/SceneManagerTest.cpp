@@ -59,6 +59,37 @@ TEST(SceneManager, ChainedSwitchInLoadRunsTheNextSceneWithNoTimeStep) {
                              "SCENE_MAIN_MENU.Process(0.020,t=0.050)"}));
 }
 
+// A scene that is switched to and asks for another switch in its own Load is followed in the
+// same update, as far as the chain goes, and a chain that reaches an unknown key ends the run.
+TEST(SceneManager, SwitchAskedInTheLoadOfASceneSwitchedToIsFollowed) {
+    EventLog log;
+    SceneManager m;
+    auto a = MakeScene("A", log);
+    a->onProcess = [](RecordingScene& s) { s.m_NextScene = "B"; };
+    auto b = MakeScene("B", log);
+    b->onLoad = [](RecordingScene& s) { s.m_NextScene = "C"; };
+    auto c = MakeScene("C", log);
+    int loads = 0;
+    c->onLoad = [&loads](RecordingScene& s) {
+        if (++loads == 2) s.m_NextScene = "EXIT";
+    };
+    c->onProcess = [](RecordingScene& s) { s.m_NextScene = "B"; };
+    m.AddScene(std::move(a));
+    m.AddScene(std::move(b));
+    m.AddScene(std::move(c));
+    m.ChangeScene("A");
+
+    EXPECT_EQ(m.Update(0.02f, 0), 1);
+    log.clear();
+    EXPECT_EQ(m.Update(0.02f, 0), 1);
+    EXPECT_EQ(log,
+              (EventLog{"A.Unload", "B.Load", "B.Unload", "C.Load", "C.Process(0.000,t=0.000)"}));
+    log.clear();
+    EXPECT_EQ(m.Update(0.02f, 0), 0);
+    EXPECT_EQ(log, (EventLog{"C.Unload", "B.Load", "B.Unload", "C.Load", "C.Unload"}));
+    EXPECT_EQ(m.m_pCurrent, nullptr);
+}
+
 TEST(SceneManager, SwitchRequestedInProcessWaitsForTheNextUpdate) {
     EventLog log;
     SceneManager m;
