@@ -39,12 +39,9 @@ int Button::EndRender(Gf2D& gc) {
 
 void Button::DrawPressedFrame(Gf2D& gc, Sprite* frame) {
     if (!frame) return;
-    if (m_bFrameStays) {
-        gc.PushState();
-        gc.Translate(-m_PressOffset, 0);
-    }
+    SavedOffset offset(gc);
+    if (m_bFrameStays) gc.Translate(-m_PressOffset, 0);
     DrawFrame(gc, frame, 0, 0, m_nWidth, m_nHeight, m_fAge, 1);
-    if (m_bFrameStays) gc.PopState();
 }
 
 Sprite* Button::IdleFrame(Sprite* normal, Sprite* highlight) const {

@@ -39,9 +39,8 @@ int CheckBox::Render(Gf2D& gc) {
     if (!frame) return 1;
     DrawFrame(gc, frame, 0, 0, m_nWidth, m_nHeight, 0.0f, 1);
     const Vector2 centre(static_cast<float>(m_nWidth) * 0.5f, static_cast<float>(m_nHeight) * 0.5f);
-    gc.PushState();
+    SavedDrawState state(gc);
     if (m_Press.shown) frame->Render(gc, kPressAction, centre, m_fAge);
     if (m_bChecked) frame->Render(gc, kCheckMarkAction, centre, m_fAge);
-    gc.PopState();
     return 1;
 }

@@ -342,7 +342,7 @@ int EditBox::Render(Gf2D& gc) {
     const int s = GetSelectionStart();
     const int n = GetSelectionLength();
 
-    gc.PushState();
+    SavedDrawState state(gc);
     gc.ClipLeft(r.left);
     gc.ClipRight(r.right);
     gc.ClipTop(r.top);
@@ -357,21 +357,18 @@ int EditBox::Render(Gf2D& gc) {
         gc.FillRectClipped(r.left + pw + (w - tw) / 2 - 1, r.top + (r.GetHeight() - hs) / 2,
                            TextWidth(selection) + 1, hs,
                            IsEnabled() ? COLOR_BLACK : Color(64, 64, 64));
-        gc.PushState();
+        SavedDrawState selectionState(gc);
         gc.Translate(Vector2(static_cast<float>((w - tw) / 2 + pw), 0), 1);
         DrawWithShadow(gc, selection, fonts, fonts.selection,
                        GUIALIGN_LEFT | GUIALIGN_TOP | GUIALIGN_BOTTOM, r);
-        gc.PopState();
     }
 
     if (m_bFocused) {
         const int pw = TextWidth(Head(m_Text, m_nCaret));
-        gc.PushState();
+        SavedDrawState caretState(gc);
         gc.Translate(Vector2(static_cast<float>(pw - tw / 2), 0), 1);
         if (static_cast<long long>(2.0f * m_fBlink) % 2 == 0)
             DrawWithShadow(gc, String("|"), fonts, fonts.caret, GUIALIGN_CENTER, r);
-        gc.PopState();
     }
-    gc.PopState();
     return 1;
 }

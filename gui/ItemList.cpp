@@ -60,12 +60,11 @@ int ItemList::VisibleRowsHeight() const {
 void ItemList::DrawRowBars(Gf2D& gc, int left, float rowsTop, int width) {
     const auto bar = [&](int row, Color colour) {
         if (row == -1) return;
-        gc.PushState();
+        SavedDrawState state(gc);
         gc.FillRectClipped(
             left,
             static_cast<int>(rowsTop + static_cast<float>(m_nRowHeight * row) + m_ScrollOffset.y),
             width, m_nRowHeight, colour);
-        gc.PopState();
     };
     bar(m_nHoverRow, m_HoverColour);
     bar(m_nSelected, m_SelectionColour);
@@ -76,9 +75,8 @@ int ItemList::Render(Gf2D& gc) {
     Sprite* frame = IsEnabled() ? OwnOrSkin(m_pNormalFrame, "LIST_001_N")
                                 : OwnOrSkin(m_pDisabledFrame, "LIST_001_D");
     if (frame) {
-        gc.PushState();
+        SavedDrawState state(gc);
         DrawFrame(gc, frame, 0, 0, m_nWidth, m_nHeight, 0.0f, 1);
-        gc.PopState();
     }
     gc.SetClip(kInset, kInset, m_nWidth - kInset, m_nHeight - kInset);
     DrawRowBars(gc, 0, static_cast<float>(kInset), m_nWidth);

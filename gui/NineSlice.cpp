@@ -40,7 +40,7 @@ struct Clip {
 template <typename Positions>
 void DrawPart(Gf2D& gc, const SpriteAction& action, int ax, int ay, const Clip& clip, int w, int h,
               float time, Positions positions) {
-    gc.PushState();
+    SavedDrawState state(gc);
     gc.Translate(Vector2(static_cast<float>(ax), static_cast<float>(ay)), 1);
     auto bound = [](Clip::Bound b, int extent) { return b == Clip::Zero ? 0 : extent; };
     if (clip.left != Clip::None) gc.ClipLeft(bound(clip.left, w));
@@ -50,7 +50,6 @@ void DrawPart(Gf2D& gc, const SpriteAction& action, int ax, int ay, const Clip& 
     positions([&](int x, int y) {
         action.Render(gc, Vector2(static_cast<float>(x), static_cast<float>(y)), time);
     });
-    gc.PopState();
 }
 
 } // namespace
@@ -80,8 +79,7 @@ int DrawNineSlice(Gf2D& gc, const Sprite* sprite, int x1, int y1, int x2, int y2
     const int w = x2 - x1;
     const int h = y2 - y1;
 
-    gc.PushClip();
-    gc.PushOffset();
+    SavedDrawState state(gc);
     const auto once = [](auto draw) { draw(0, 0); };
     const auto corner = [&](int part, int ax, int ay, Clip clip) {
         if (const SpriteAction* a = sprite->GetAction(part))
@@ -120,8 +118,5 @@ int DrawNineSlice(Gf2D& gc, const Sprite* sprite, int x1, int y1, int x2, int y2
                          for (int j = 0; j < h; j += sy) draw(i, j);
                  });
     }
-
-    gc.PopClip();
-    gc.PopOffset();
     return 1;
 }

@@ -5,9 +5,8 @@
 
 int DrawTextShifted(Window& window, Gf2D& gc, const Vector2& shift, int font, const String* text,
                     const int* flags, const Rect* rect) {
-    gc.PushOffset();
+    SavedOffset offset(gc);
     gc.Translate(shift, 0);
     window.DrawTextEx(gc, font, text, flags, rect);
-    gc.PopOffset();
     return 1;
 }

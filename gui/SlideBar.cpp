@@ -27,9 +27,8 @@ int SlideBar::Render(Gf2D& gc) {
     Sprite* frame = EnabledOrDisabledFrame(IsEnabled(), m_pNormalFrame, "SLIDEBAR_001_N",
                                            m_pDisabledFrame, "SLIDEBAR_001_D");
     if (!frame) return 1;
-    gc.PushState();
+    SavedDrawState state(gc);
     DrawFrame(gc, frame, 0, 0, m_nWidth, m_nHeight, 0.0f, 1);
-    gc.PopState();
     return 1;
 }
 

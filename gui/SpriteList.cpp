@@ -50,15 +50,14 @@ int SpriteList::DrawFrame(Gf2D& gc, Sprite* sprite, int x1, int y1, int, int, fl
 int SpriteList::Render(Gf2D& gc) {
     if (!IsVisible()) return 1;
     if (Sprite* frame = IsEnabled() ? m_pNormalFrame : m_pDisabledFrame) {
-        gc.PushState();
+        SavedDrawState state(gc);
         DrawFrame(gc, frame, 0, 0, m_nWidth, m_nHeight, 0.0f, 1);
-        gc.PopState();
     }
     const Rect& t = m_TextRect;
     gc.SetClip(t.left, t.top, t.right, t.bottom);
     DrawRowBars(gc, t.left, static_cast<float>(t.top), t.GetWidth());
     const int font = IsEnabled() ? m_nEnabledFont : m_nDisabledFont;
-    gc.PushState();
+    SavedDrawState state(gc);
     for (int i = 0; i < GetRowCount(); ++i) {
         const float y =
             static_cast<float>(t.top) + static_cast<float>(m_nRowHeight * i) + m_ScrollOffset.y;
@@ -70,7 +69,6 @@ int SpriteList::Render(Gf2D& gc) {
         DrawTextShifted(*this, gc, Vector2(2, 2), GUIFONT_BLACK, &m_Rows[i], &m_nRowAlign, &row);
         DrawTextEx(gc, font, &m_Rows[i], &m_nRowAlign, &row);
     }
-    gc.PopState();
     return 1;
 }
 

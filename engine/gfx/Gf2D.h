@@ -106,3 +106,21 @@ private:
     int m_nClipRight = kClipUnset;
     int m_nClipBottom = kClipUnset;
 };
+
+// Saves part of a device's drawing state and restores it when it goes out of scope, so every
+// saved state is restored on every way out of a drawing routine and Present never finds a state
+// left on the stacks: SavedDrawState for the offset and the clip bounds, SavedOffset for the
+// offset alone.
+template <int (Gf2D::*Push)(), int (Gf2D::*Pop)()>
+class SavedGf2DState {
+public:
+    explicit SavedGf2DState(Gf2D& device) : m_Device(device) { (m_Device.*Push)(); }
+    ~SavedGf2DState() { (m_Device.*Pop)(); }
+    SavedGf2DState(const SavedGf2DState&) = delete;
+    SavedGf2DState& operator=(const SavedGf2DState&) = delete;
+
+private:
+    Gf2D& m_Device;
+};
+using SavedDrawState = SavedGf2DState<&Gf2D::PushState, &Gf2D::PopState>;
+using SavedOffset = SavedGf2DState<&Gf2D::PushOffset, &Gf2D::PopOffset>;

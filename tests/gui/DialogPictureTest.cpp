@@ -30,10 +30,11 @@ public:
         SetAlign(align);
     }
     int Render(Gf2D& gc) override {
-        gc.PushOffset();
-        gc.Translate(Vector2(2, 2), 0);
-        DrawTextEx(gc, GUIFONT_BLACK, nullptr, nullptr, nullptr);
-        gc.PopOffset();
+        {
+            SavedOffset offset(gc);
+            gc.Translate(Vector2(2, 2), 0);
+            DrawTextEx(gc, GUIFONT_BLACK, nullptr, nullptr, nullptr);
+        }
         return DrawTextEx(gc, m_nFont, nullptr, nullptr, nullptr);
     }
 

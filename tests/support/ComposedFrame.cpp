@@ -86,7 +86,7 @@ void ComposedFrame::DrawLayers(Gf2D& gf) const {
 
 void ComposedFrame::DrawSprites(Gf2D& gf) const {
     GC* gc = gf.GetGC();
-    gf.PushState();
+    SavedDrawState state(gf);
     gf.Translate(Vector2(3.5f, -2.25f), 1);
     gf.ClipRight(630);
     for (const Placement& p : m_Placements) {
@@ -101,7 +101,6 @@ void ComposedFrame::DrawSprites(Gf2D& gf) const {
     gc->m_bMirror = 0;
     gc->m_bTint = 0;
     gf.SetBlendMode(GC_BLEND_NORMAL);
-    gf.PopState();
 }
 
 void ComposedFrame::Draw(Gf2D& gf) const {

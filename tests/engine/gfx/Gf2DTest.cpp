@@ -148,6 +148,28 @@ TEST_F(Gf2DTest, StacksRestoreAndPresentChecksThem) {
     EXPECT_EQ(gf.PopOffset(), 0);
 }
 
+TEST_F(Gf2DTest, SavedStatesRestoreOnEveryWayOut) {
+    gf.SetClip(1, 2, 300, 400);
+    gf.SetOffset(Vector2(5, 6));
+    const auto draw = [this](bool early) {
+        SavedDrawState state(gf);
+        gf.Translate(Vector2(10, 10), 1);
+        gf.ClipRight(50);
+        if (early) return;
+        SavedOffset offset(gf);
+        gf.Translate(Vector2(1, 1), 0);
+        EXPECT_EQ(gf.GetOffset(), Vector2(16, 17));
+    };
+    for (bool early : {true, false}) {
+        draw(early);
+        EXPECT_EQ(gf.IsStackEmpty(), 1) << early;
+        EXPECT_EQ(gf.GetOffset(), Vector2(5, 6)) << early;
+        EXPECT_EQ(gf.GetClipRight(), 300) << early;
+    }
+    EXPECT_EQ(gf.Present(), 1);
+    EXPECT_TRUE(sys->MessageBoxes().empty());
+}
+
 TEST_F(Gf2DTest, PresentShowsTheBackBuffer) {
     gf.Clear(Color(0, 0, 255));
     gf.GetBackBuffer().SetPixel(639, 479, COLOR_WHITE);

@@ -136,11 +136,10 @@ Item ActionItem(const std::string& label, const SpriteAction* action) {
                              static_cast<float>(-bounds.GetTop()));
             if (factor == 1) {
                 Gf2D& gf = c.Device();
-                gf.PushState();
+                SavedDrawState state(gf);
                 gf.Translate(Vector2(static_cast<float>(fx), static_cast<float>(top)), 1);
                 gf.ClipLeft(0), gf.ClipTop(0), gf.ClipRight(cw), gf.ClipBottom(ch);
                 action->Render(gf, at, times[static_cast<std::size_t>(i)]);
-                gf.PopState();
             } else {
                 Gf2D big;
                 if (!MakeDevice(big, cw * factor, ch * factor)) continue;
