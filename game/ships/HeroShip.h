@@ -8,6 +8,8 @@
 #include "engine/core/Vector2.h"
 #include "game/ships/Ship.h"
 
+#include <cstdint>
+
 struct PlayerData;
 class PlayerInput;
 class HeroShip;
@@ -36,13 +38,17 @@ struct WeaponSlot {
 class NeedleBall : public Ship {
 public:
     NeedleBall(PlayWorld* world, HeroShip* owner, float angle);
+    // Circles the owner; in an attack, flashes and fires its ring at 0.7 of the attack
+    // animation, then idles again once the animation has run. 1.
     int UpdateBehavior(float dt) override;
     int IsMirrored() const override { return 0; }
     // m_nState as the action, m_fStateTime as the time. 1.
     int GetAnimState(int* action, float* time) const override;
-    // Ignored during an attack.
+    // Ignored during an attack. 1.
     int StartAttack(int ringSize);
+    // n pins outward at random headings, the first with its sound. 1.
     int FireRing(int n);
+    // m_fRadius from the owner's position along m_fAngle.
     Vector2 GetOrbitPos() const;
 
     int m_nState = 0; // 0 idle, 1 attack
@@ -67,7 +73,6 @@ public:
     int OnKill() override;
     int UpdateDying(float dt) override;
     int OnDead() override;
-    int Render(Gf2D& gf) override;
 
     // One frame with the frame's control bits (all clear while not controllable). Not the
     // virtual Ship::Update: the play scene calls this every frame. 1.
@@ -84,8 +89,12 @@ public:
     void CreateNeedleBalls(int n);
     void DeleteNeedleBalls();
     void UpdateNeedleBalls(float dt);
+    // 0 normal, 1 hurt for 0.8 s; each state's entry restarts the hurt time.
+    void UpdateHurtState(float dt);
     void BuildHullOutline();
 
+    // The body's action by the hit-point ratio: 0 from 0.7, 1 from 0.3, 2 below.
+    int GetBodyAction() const;
     Vector2 GetGunMount() const;
     Vector2 GetMuzzlePos() const;
     Vector2 GetPropellerPos() const;
@@ -111,4 +120,16 @@ public:
     float m_fDyingExplosionTimer = 0.0f;
     float m_fSmokeTimer = 0.0f;
     Array<Vector2> m_HullPoints;
+
+protected:
+    // Body by hit points, eyes by hurt state, pods, propeller, the gun by its angle and the
+    // weapon pods on the gun.
+    void DrawBody(Gf2D& gf, int action, float time) override;
+
+private:
+    void Steer(float dt, uint32_t bits);
+    void FireSlot(int slot, int aimLeft);
+    void FireGun(int level);
+    void DropBomb();
+    void UpdateSmoke(float dt);
 };
