@@ -23,6 +23,10 @@ GameRun::GameRun() {
 
 GameRun::~GameRun() {
     SaveLastPlayer();
+    // The scenes end next, while the font, the sounds, the input manager and the player's data
+    // that their destructors may use still exist (the framework's destructor runs after these
+    // members are gone).
+    Clear();
     m_PlayerName.Empty();
     if (m_pInputManager) {
         m_pInputManager->Release();

@@ -1,7 +1,10 @@
 #include "engine/app/GameRun.h"
+#include "engine/app/Scene.h"
 #include "engine/core/FatalError.h"
+#include "engine/input/InputManager.h"
 #include "platform/Files.h"
 
+#include "tests/support/Headless.h"
 #include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +50,54 @@ TEST_F(GameRunFiles, LastPlayerIsWrittenAtShutdownAndReadAtStart) {
     GameRun again;
     EXPECT_TRUE(again.m_PlayerName == "Ace");
     EXPECT_TRUE(again.GetProfileFolder() == "profile\\Ace");
+}
+
+// What a scene's destructor found of the run it belonged to.
+struct SeenAtSceneEnd {
+    bool inputManager = false;
+    std::string player;
+    int mission = 0;
+    bool lastPlayerSaved = false;
+};
+
+// A scene whose destructor uses the run's members, as the play scene's does (it stops sounds
+// and reads the player).
+class SceneUsingTheRun : public Scene {
+public:
+    explicit SceneUsingTheRun(SeenAtSceneEnd& seen) : m_rSeen(seen) { m_Name = "SCENE_USER"; }
+    ~SceneUsingTheRun() override {
+        auto& run = static_cast<GameRun&>(*GetOwner());
+        run.m_UISound[0].Stop();
+        run.m_Music[0].Stop();
+        m_rSeen.inputManager = run.m_pInputManager != nullptr;
+        m_rSeen.player = run.m_PlayerName.GetBuffer();
+        m_rSeen.mission = run.m_PlayerData.m_nMission;
+        m_rSeen.lastPlayerSaved = fs::exists("profile/nplay.dat");
+    }
+    int Load() override { return 1; }
+    int Unload() override { return 1; }
+    int ProcessScene(float, int) override { return 1; }
+    int Render() override { return 1; }
+
+private:
+    SeenAtSceneEnd& m_rSeen;
+};
+
+TEST_F(GameRunFiles, ScenesEndWhileEverythingTheRunOwnsExists) {
+    test::InstallHeadless();
+    fs::create_directory("profile");
+    SeenAtSceneEnd seen;
+    {
+        GameRun run;
+        run.m_pInputManager = std::make_unique<InputManager>();
+        run.m_PlayerName = "Ace";
+        run.m_PlayerData.m_nMission = 7;
+        ASSERT_EQ(run.AddScene(std::make_unique<SceneUsingTheRun>(seen)), 1);
+    }
+    EXPECT_TRUE(seen.inputManager);
+    EXPECT_EQ(seen.player, "Ace");
+    EXPECT_EQ(seen.mission, 7);
+    EXPECT_TRUE(seen.lastPlayerSaved) << "the last player is saved before the scenes end";
 }
 
 TEST_F(GameRunFiles, HostileLastPlayerFilesGiveNoPlayer) {
