@@ -1,12 +1,14 @@
 // A dialog drawn with the GUI's skin and fonts and written out as a BMP file for a person to look
-// at ("gui_dialog.bmp" in the folder the tests run in). The skin and fonts are the data set's
+// at ("gui_dialog.bmp" in the build's test output folder). The skin and fonts are the data set's
 // when MAROVANE_TEST_DATA_DIR names a game folder that holds them, else the fixture's own.
 #include "gui/Dialog.h"
 #include "gui/GuiSkin.h"
 #include "tests/gui/GuiData.h"
 #include "tests/gui/GuiFixture.h"
 #include "tests/gui/Pixels.h"
+#include "tests/support/BuildFolders.h"
 #include "tests/support/DumpBmp.h"
+#include "tools/datalint/WorkingFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,13 +52,15 @@ fs::path GeneratedData() {
 }
 
 TEST(DialogPicture, DrawsADialogWithTheSkinAndFontsIntoABmp) {
-    const fs::path out = fs::current_path() / "gui_dialog.bmp";
+    const fs::path out = test::OutputFolder() / "gui_dialog.bmp";
     const fs::path generated = GeneratedData();
     std::unique_ptr<GuiDataScope> own;
+    std::unique_ptr<datalint::WorkingFolder> within; // the previous working folder comes back
     if (generated.empty()) {
         own = std::make_unique<GuiDataScope>(ReadableFont(), "dialogpicture");
     } else {
-        fs::current_path(generated);
+        within = std::make_unique<datalint::WorkingFolder>(generated);
+        ASSERT_TRUE(within->Entered());
         InitGui();
     }
 

@@ -518,13 +518,17 @@ TEST(EditBox, WithoutAFrameNothingIsDrawnNotEvenTheText) {
     EXPECT_EQ((Box{r.left, r.top, r.right, r.bottom}), (Box{0, 0, 96, 24}));
 }
 
-// Without the GUI fonts (a font that did not load has no widths) the fit test bounds nothing: a
-// long paste goes in, and the box must still place the caret without measuring every prefix anew.
+// Without the GUI fonts' widths the fit test bounds nothing: a long paste goes in, and the box
+// must still place the caret without measuring every prefix anew. The fonts are loaded from a
+// file of zeros (no name, every glyph 0 x 0, no picture), whatever an earlier test of the same
+// process loaded into them: an empty stream would leave their tables as they were.
 TEST(EditBox, ALongTextWithoutFontsStaysUsable) {
     ShutdownGui();
+    const std::string zeros(4 + 5 * 4 + 4 * Font::kCodes * 4 + 2 * 4, '\0');
     for (int i = 0; i < kGuiFontCount; ++i) {
-        test::MemoryIn empty{std::string()};
-        GetGuiFont(i)->LoadFromStream(empty);
+        test::MemoryIn noWidths{zeros};
+        GetGuiFont(i)->LoadFromStream(noWidths);
+        ASSERT_EQ(GetGuiFont(i)->GetTextWidth("x"), 0);
     }
     GuiHarness gui;
     auto b = std::make_unique<EditBox>();

@@ -1,5 +1,7 @@
 #include "tests/support/ScratchDir.h"
 
+#include "tests/support/BuildFolders.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -12,7 +14,7 @@ namespace fs = std::filesystem;
 
 ScratchDir::ScratchDir(const std::string& name) {
     static std::atomic<int> counter{0};
-    const fs::path base = fs::current_path() / "scratch";
+    const fs::path base = ScratchRoot();
     fs::create_directories(base);
     m_Path = base / (name + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(m_Path);

@@ -1,5 +1,6 @@
-// A fresh, empty folder for one test, removed with everything in it afterwards. While it is
-// entered it is the working folder, as the game folder is for the game.
+// A fresh, empty folder for one test below the build's scratch root (BuildFolders.h), removed
+// with everything in it afterwards. While it is entered it is the working folder, as the game
+// folder is for the game; the previous working folder comes back at the end.
 #pragma once
 
 #include <filesystem>

@@ -52,6 +52,9 @@ protected:
         sys = &test::InstallHeadless();
         sys->SetAutoIdle(16, 50);
     }
+    // A start-up that fails after opening the audio device leaves it open, as the process would
+    // end there; the next test of this process must find it closed.
+    void TearDown() override { ShutdownSoundDevice(); }
 
     // The time steps the scene's ProcessScene received, in order.
     std::vector<std::string> Steps() const {

@@ -2,12 +2,13 @@
 // what the blitters draw shows here. On a mismatch the frame is written as a BMP to look at.
 #include "tests/support/ComposedFrame.h"
 #include "engine/gfx/BlitRows.h"
+#include "tests/support/BuildFolders.h"
 #include "tests/support/DumpBmp.h"
 #include "tests/support/Headless.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST(ComposedFrame, MatchesItsStoredChecksum) {
     ASSERT_EQ(sys.FrameCount(), 1);
     const uint64_t sum = test::FrameChecksum(sys.LastFrame().data(), 640, 480, 640);
     if (sum != kFrameChecksum) {
-        const std::string path = (std::filesystem::current_path() / "composed-frame.bmp").string();
+        const std::string path = (test::OutputFolder() / "composed-frame.bmp").string();
         test::DumpBmp(path, sys.LastFrame().data(), 640, 480, 640);
         ADD_FAILURE() << "frame checksum 0x" << std::hex << sum << ", written to " << path;
     }
