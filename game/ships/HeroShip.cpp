@@ -305,19 +305,9 @@ int HeroShip::OnKill() {
 }
 
 int HeroShip::UpdateDying(float dt) {
-    if (!m_pWorld) return 1;
-    Rect r;
-    if (GetY() >= GetPlayfieldBottom()) {
-        GetRect(r);
-        ExplodeInRect(*m_pWorld, EXPLOSION_BIG, m_nLayer, r, 8, 12, 10, 20);
-        ExplodeInRect(*m_pWorld, EXPLOSION_BIG, m_nLayer, r, 8, 12, 10, 20);
-        AddDustOverRect(*m_pWorld, m_nLayer, GetPos(), r, 30, 8.0f);
-        SetDead();
-    }
-    if (Tick(m_fDyingExplosionTimer, 0.1f, dt)) {
-        GetRect(r);
-        ExplodeInRect(*m_pWorld, EXPLOSION_BIG, m_nLayer, r, 8, 12, 8, 12);
-    }
+    if (GetY() >= GetPlayfieldBottom())
+        BurstWreck(*this, m_nLayer, WreckBurst{EXPLOSION_BIG, 2, 10, 20, 30, 8.0f});
+    if (Tick(m_fDyingExplosionTimer, 0.1f, dt)) TrailWreck(*this, m_nLayer, EXPLOSION_BIG);
     return 1;
 }
 

@@ -22,13 +22,24 @@ public:
     // The offset, x negated while the part is mirrored.
     virtual Vector2 GetOffset() const;
 
+    // The type, world, parent and offset; attached, the debris timer 0. Called once, by the
+    // boss's constructor.
     void Attach(int type, PlayWorld* world, Ship* parent, const Vector2& offset);
+    // The render layer of the part's explosions: its parent's.
+    int GetEffectLayer() const;
 
     Ship* m_pParent = nullptr; // not owned
     Vector2 m_vOffset;
     int m_bAttached = 1;
     float m_fDebrisTime = 0.0f;
 };
+
+// 1 when the parent is drawn mirrored: the guns, arms, wheels and animated parts follow it.
+int ParentMirrored(const Ship* parent);
+// The time of action 0 that shows the angle on a gun of the limits: the clockwise turn from the
+// lower limit (of the mirror image 360 - a on a mirrored gun) as a share of the range times the
+// duration; 0 outside the range. Equal limits are a full turn.
+float AimFrameTime(float angle, float minAngle, float maxAngle, int mirrored, float duration);
 
 // A gun whose frame shows its aim angle within [min, max] (clockwise; equal limits a full turn).
 class GunPart : public ShipPart {
@@ -57,6 +68,11 @@ public:
     int Launch(float launchTime, float speed, float accel, float turnRate);
     int IsLaunched() const { return m_nArmState != ARM_IDLE ? 1 : 0; }
 
+private:
+    void AddTrail();
+    void SteerToTarget(float dt);
+
+public:
     float m_fLength = 100.0f;
     int m_nArmState = ARM_IDLE;
     int m_bStateEntered = 0;

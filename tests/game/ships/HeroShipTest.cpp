@@ -25,13 +25,7 @@ class HeroTest : public test::ShipTest {
 protected:
     HeroTest() {
         // A 90 x 50 body centred on the position: its rectangle is the position +-45, +-25.
-        test::TestPicture body;
-        body.m_nWidth = 90;
-        body.m_nHeight = 50;
-        body.m_vOffset = Vector2{-45.0f, -25.0f};
-        test::TestAction a;
-        a.m_Layers = {body};
-        world.SetBodySprite(SHIP_HERO, world.sprites.Make({a, a, a}));
+        world.SetBodySprite(SHIP_HERO, world.sprites.CentredBox(90, 50, 3));
         world.SetSprite(SPR_SUB01NEEDLEBALL,
                         world.sprites.Make({test::TestAction{}, test::TestAction{0.5f, 5, {{}}}}));
         hero = std::make_unique<HeroShip>(&world, SHIP_HERO, 11, Vector2{120.0f, 240.0f}, 90.0f,

@@ -97,6 +97,17 @@ Sprite* TestSprites::Boxes(int count, float duration) {
     return Make(std::vector<TestAction>(static_cast<size_t>(count), a));
 }
 
+Sprite* TestSprites::CentredBox(int w, int h, int count, float duration) {
+    TestPicture p;
+    p.m_nWidth = w;
+    p.m_nHeight = h;
+    p.m_vOffset = Vector2{static_cast<float>(-w / 2), static_cast<float>(-h / 2)};
+    TestAction a;
+    a.m_fDuration = duration;
+    a.m_Layers = {p};
+    return Make(std::vector<TestAction>(static_cast<size_t>(count), a));
+}
+
 Sprite* TestSprites::Blank(int count, float duration) {
     // Layers whose only picture slot is empty: the tracks keep their times, so the durations
     // hold, but nothing is drawn, bounded or hit.

@@ -56,6 +56,9 @@ public:
     Sprite* Make(const std::vector<TestAction>& actions);
     // A sprite of count actions of the duration with the default box.
     Sprite* Boxes(int count, float duration);
+    // A sprite of count actions of the duration showing a w x h box centred on the position
+    // (its rectangle the position -w/2 .. w/2 - 1, -h/2 .. h/2 - 1).
+    Sprite* CentredBox(int w, int h, int count = 1, float duration = 1.0f);
     // A sprite of count actions of the duration that show nothing: no bounds, no hits.
     Sprite* Blank(int count, float duration);
 
