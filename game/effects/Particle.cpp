@@ -70,9 +70,7 @@ float Particle::GetEffectiveLifetime() const {
 int Particle::IsLive() const {
     if (!(m_fAge < GetEffectiveLifetime())) return 0;
     Rect r;
-    if (!GetRect(r)) return 0;
-    const Rect screen{0, 0, kPlayScreenWidth - 1, kPlayScreenHeight - 1};
-    return RectOverlap(r, screen);
+    return GetRect(r) && IsRectNearScreen(r, 0, 0) ? 1 : 0;
 }
 
 void Particle::SetText(Font* font, const String& text) {

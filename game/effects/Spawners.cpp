@@ -98,3 +98,20 @@ int AddBoltSparks(PlayWorld& world, const Vector2& p, int count, int action) {
     }
     return 1;
 }
+
+int AddKillExplosion(PlayWorld& world, int layer, const Vector2& p) {
+    const int debris = RandomRange(20, 30);
+    const int puffs = RandomRange(6, 9);
+    return AddExplosion(world, layer, p, puffs, debris);
+}
+
+int AddBurstExplosion(PlayWorld& world, int layer, const Vector2& p) {
+    const int debris = RandomRange(20, 30);
+    const int puffs = RandomRange(6, 9);
+    return AddBigExplosion(world, layer, p, puffs, debris);
+}
+
+int AddHitSparks(PlayWorld& world, int layer, const Vector2& p) {
+    const int count = RandomRange(8, 12);
+    return AddDebris(world, layer, p, count);
+}

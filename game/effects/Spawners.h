@@ -21,3 +21,12 @@ int AddDustInArea(PlayWorld& world, int layer, const Vector2& centre, float half
                   float halfHeight, int count, float factor);
 // count x (speed R(20, 180), heading R(0, 360)) on layer 12 with the bolt sprite's action.
 int AddBoltSparks(PlayWorld& world, const Vector2& p, int count, int action);
+
+// The effects of hits and kills, each drawing its counts here, the last count first (as every
+// call that takes several draws):
+// AddExplosion(layer, p, RandomRange(6, 9), RandomRange(20, 30)), the 20..30 draw first;
+int AddKillExplosion(PlayWorld& world, int layer, const Vector2& p);
+// AddBigExplosion with the same draws: a burst;
+int AddBurstExplosion(PlayWorld& world, int layer, const Vector2& p);
+// AddDebris(layer, p, RandomRange(8, 12)): the sparks of a hit.
+int AddHitSparks(PlayWorld& world, int layer, const Vector2& p);

@@ -53,18 +53,17 @@ bool InsideScreen(const Vector2& p) {
            p.y <= kPlayScreenHeight - 1;
 }
 
-// A trail particle of the fish bomb and the torpedo: a spark drifting back from behind it.
-void AddRunTrail(PlayWorld& world, const Bullet& b, float spread) {
+} // namespace
+
+void AddBulletTrail(PlayWorld& world, const Bullet& b, float behind, float spread) {
     const float heading = b.GetAngle();
     const float speed = RandomFloat(80.0f, 150.0f) - b.GetSpeed();
     const float trailHeading = RandomFloat(heading - 180.0f - spread, heading - 180.0f + spread);
-    const Vector2 p = MoveByAngle(b.GetPos(), heading + 180.0f, 25.0f);
+    const Vector2 p = MoveByAngle(b.GetPos(), heading + 180.0f, behind);
     Particle* trail = world.AddParticle(PARTICLE_MOVE, world.GetSprite(SPR_SPARK01), 12, p,
                                         trailHeading, speed, 0.0f, 0.0f, 1, 1.0f, 1.5f);
     if (trail) trail->m_nBlendMode = GC_BLEND_ADDITIVE;
 }
-
-} // namespace
 
 Bullet::Bullet(PlayWorld* world, int type, int layer, const Vector2& pos, float heading,
                float speed, float accelAngle, float accel, int accelFollowsHeading)
@@ -75,9 +74,7 @@ Bullet::Bullet(PlayWorld* world, int type, int layer, const Vector2& pos, float 
 Bullet::~Bullet() = default;
 
 int Bullet::GetRect(Rect& r) const {
-    const Vector2 p = GetPos();
-    r = Rect{static_cast<int>(p.x - 15.0f), static_cast<int>(p.y - 15.0f),
-             static_cast<int>(p.x + 15.0f), static_cast<int>(p.y + 15.0f)};
+    r = GetBox();
     return 1;
 }
 
@@ -207,7 +204,7 @@ int FishBomb::Process(float dt) {
         m_fTrailTimer += dt;
         if (m_fTrailTimer >= 0.05f) {
             m_fTrailTimer -= 0.05f;
-            if (m_pWorld) AddRunTrail(*m_pWorld, *this, 15.0f);
+            if (m_pWorld) AddBulletTrail(*m_pWorld, *this, 25.0f, 15.0f);
         }
     }
     return Move(dt, -1.0f);
@@ -246,7 +243,7 @@ int Torpedo::Process(float dt) {
             m_fTrailTimer += dt;
             if (m_fTrailTimer >= 0.05f) {
                 m_fTrailTimer -= 0.05f;
-                if (m_pWorld) AddRunTrail(*m_pWorld, *this, 10.0f);
+                if (m_pWorld) AddBulletTrail(*m_pWorld, *this, 25.0f, 10.0f);
             }
         }
     }

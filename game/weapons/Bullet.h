@@ -19,6 +19,15 @@ public:
 
     // The square of +-15 pixels around the position, corners truncated toward zero. 1.
     int GetRect(Rect& r) const override;
+    // The same square, for the pairwise tests of the bullet processing.
+    Rect GetBox() const {
+        Rect r;
+        r.left = static_cast<int>(m_Pos.x - 15.0f);
+        r.top = static_cast<int>(m_Pos.y - 15.0f);
+        r.right = static_cast<int>(m_Pos.x + 15.0f);
+        r.bottom = static_cast<int>(m_Pos.y + 15.0f);
+        return r;
+    }
     // Draws by type (the type table); lightning bolts draw nothing themselves.
     int Render(Gf2D& gf) override;
     // The family step of fish bombs and torpedoes; the base does nothing. 1.
@@ -34,6 +43,12 @@ public:
     int m_bEnergy = 0; // IsEnergyBullet(type)
     int m_nSide = BULLET_SIDE_ENEMY;
 };
+
+// A trail spark drifting back from a missile, torpedo or fish bomb: sprite row 5 (SPARK01) on
+// layer 12 at the point `behind` pixels behind it, with speed RandomFloat(80, 150) minus the
+// bullet's speed, then heading RandomFloat(heading - 180 - spread, heading - 180 + spread),
+// following its heading, animation speed 1, lifetime 1.5, additive.
+void AddBulletTrail(PlayWorld& world, const Bullet& b, float behind, float spread);
 
 // Types 5, 6 (the hero's straight and homing missiles) and 27..34 (enemy missiles homing on the
 // hero).
