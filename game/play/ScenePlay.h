@@ -23,7 +23,9 @@
 #include "engine/object/RenderLayers.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteCollection.h"
+#include "game/play/ListWalk.h"
 #include "game/play/MissionInfo.h"
+#include "game/weapons/ClosedPath.h"
 #include "game/world/PlayTables.h"
 #include "game/world/PlayWorld.h"
 #include "gui/WindowContainer.h"
@@ -153,6 +155,10 @@ public:
     Ship* FindShipById(int id, int* index);
     Ship* FindNearestShip(const Vector2& p, int* index);
     Ship* FindRandomShip(int excludedId, int* index);
+    // The ramming of the ship at the index and the submarine; 1 when it took the ship out.
+    int RamHero(HeroShip& hero, const Rect& heroRect, int index);
+    // A kill by the player: the mission's kills, score and money, the money text, the drop.
+    int BookKill(Ship& ship);
 
     // Bullets.
     int ProcessMissile(float dt);
@@ -217,4 +223,14 @@ public:
     ScreenFlash m_Flash;
     int m_bPaused = 0;
     int m_bLoaded = 0;
+    // The walks open on the ship and item lists, kept in step with every removal
+    // (ListWalk.h). While a bullet walk is open a removed bullet leaves an empty entry, and the
+    // last walk to close compacts the list in one pass that keeps its order.
+    ListWalks m_ShipWalks;
+    ListWalks m_ItemWalks;
+    int m_nBulletWalks = 0;
+    int m_bBulletGaps = 0;
+    // What one lightning bolt's frame works on; the blocks are kept from frame to frame.
+    ClosedPath m_BoltPath;
+    Array<float> m_BoltLengths;
 };
