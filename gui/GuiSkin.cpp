@@ -4,16 +4,16 @@
 #include "engine/gfx/ImageCache.h"
 #include "engine/sprite/SpriteCollection.h"
 
-namespace {
-
-constexpr const char* kFontFile = "GXT\\Data\\NewFont.qvf";
-constexpr const char* kFontPictures[kGuiFontCount] = {
+const char* const kGuiFontFile = "GXT\\Data\\NewFont.qvf";
+const char* const kGuiFontPictures[kGuiFontCount] = {
     "GXT\\Data\\NewFont_Black.gif",
     "GXT\\Data\\NewFont_White.gif",
     "GXT\\Data\\NewFont_Red.gif",
     "GXT\\Data\\NewFont_Sky.gif",
 };
-constexpr const char* kSkinFile = "GXT\\Data\\GXT.gan";
+const char* const kGuiSkinFile = "GXT\\Data\\GXT.gan";
+
+namespace {
 
 // Built on first use and destroyed at exit. The cache is declared before the skin so that the
 // skin, whose pictures hold references into it, goes first.
@@ -33,11 +33,11 @@ GuiObjects& Objects() {
 int InitGui() {
     GuiObjects& g = Objects();
     for (int i = 0; i < kGuiFontCount; ++i) {
-        g.fonts[i].LoadFromFile(kFontFile);
-        g.fonts[i].LoadImage(kFontPictures[i]);
+        g.fonts[i].LoadFromFile(kGuiFontFile);
+        g.fonts[i].LoadImage(kGuiFontPictures[i]);
     }
     g.skin.SetImageCache(&g.cache);
-    g.skin.LoadFromFile(kSkinFile);
+    g.skin.LoadFromFile(kGuiSkinFile);
     return 1;
 }
 

@@ -19,6 +19,11 @@ constexpr int GUIFONT_WHITE = 1;
 constexpr int GUIFONT_RED = 2;
 constexpr int GUIFONT_SKY = 3;
 
+// The files InitGui loads: the glyph description, each font's picture and the skin.
+extern const char* const kGuiFontFile;
+extern const char* const kGuiFontPictures[kGuiFontCount];
+extern const char* const kGuiSkinFile;
+
 // Loads the four fonts (the glyph description, then each font's picture), then the skin through
 // the GUI image cache. Files that do not load leave their object empty (the loaders log it). 1.
 int InitGui();

@@ -12,18 +12,6 @@ namespace {
 
 constexpr int kPreload = 1 << 20;
 
-const char* const kMusicFiles[] = {
-    "Data\\Music\\Main Menu.wav",
-    "Data\\Music\\Stage Description.wav",
-    "Data\\Music\\Mission Complete.wav",
-    "Data\\Music\\Opening.wav",
-};
-const char* const kUISoundFiles[kUISoundCount] = {
-    "Data\\Sound\\Other\\Mouse Click.wav",
-    "Data\\Sound\\Other\\Mouse Over.wav",
-    "Data\\Sound\\Other\\Mouse Unexcept.wav",
-};
-
 // The second control set: the second pad, and W/S/A/D as the primary direction keys.
 void SetUpSecondPlayerControls(ControlSet& set) {
     set.SetDefaults();
@@ -75,8 +63,7 @@ int GameApp::InitInputAndSound(int) {
     devices->CreateJoysticks();
     run->m_ControlSet[0].Attach(devices);
     run->m_ControlSet[1].Attach(devices);
-    for (int i = 0; i < static_cast<int>(std::size(kMusicFiles)); ++i)
-        run->m_Music[i].Load(kMusicFiles[i]);
+    for (int i = 0; i < MUSIC_UNUSED; ++i) run->m_Music[i].Load(kSharedMusicFiles[i]);
     for (int i = 0; i < kUISoundCount; ++i) run->m_UISound[i].Load(kUISoundFiles[i]);
     SetUpSecondPlayerControls(run->m_ControlSet[1]);
     run->m_SpriteCollection.SetImageCache(&run->m_ImageCache);

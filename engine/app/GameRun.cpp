@@ -7,6 +7,18 @@
 #include "engine/io/FileReader.h"
 #include "engine/io/FileWriter.h"
 
+const char* const kSharedMusicFiles[MUSIC_UNUSED] = {
+    "Data\\Music\\Main Menu.wav",
+    "Data\\Music\\Stage Description.wav",
+    "Data\\Music\\Mission Complete.wav",
+    "Data\\Music\\Opening.wav",
+};
+const char* const kUISoundFiles[kUISoundCount] = {
+    "Data\\Sound\\Other\\Mouse Click.wav",
+    "Data\\Sound\\Other\\Mouse Over.wav",
+    "Data\\Sound\\Other\\Mouse Unexcept.wav",
+};
+
 namespace {
 
 constexpr int kFileBlock = 1 << 20;

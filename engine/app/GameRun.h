@@ -28,6 +28,9 @@ enum MusicIndex {
     MUSIC_UNUSED, // never loaded: the scenes that play it stay silent
     kMusicCount
 };
+// The files start-up loads into them (rows up to MUSIC_UNUSED, which has none).
+extern const char* const kSharedMusicFiles[MUSIC_UNUSED];
+extern const char* const kUISoundFiles[kUISoundCount];
 
 class GameRun : public Framework {
 public:

@@ -55,6 +55,11 @@ Scene* SceneManager::FindScene(const String& name) const {
     return nullptr;
 }
 
+String SceneManager::GetSceneName(int index) const {
+    if (index < 0 || index >= GetSceneCount()) return String();
+    return m_Scenes[static_cast<size_t>(index)].name;
+}
+
 void SceneManager::ChangeScene(const String& name) {
     if (Scene* s = FindScene(name)) {
         m_pCurrent = s;

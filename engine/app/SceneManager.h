@@ -35,6 +35,8 @@ public:
     int IsSceneSettled() const;
     Scene* GetCurrent() const { return m_pCurrent; }
     int GetSceneCount() const { return static_cast<int>(m_Scenes.size()); }
+    // The name of the scene at an index (0 .. count - 1, in name order); empty outside.
+    String GetSceneName(int index) const;
 
     Scene* m_pCurrent = nullptr;
     int m_bEnter = 1;         // the current scene has been chosen but not yet loaded

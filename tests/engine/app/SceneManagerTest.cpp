@@ -25,6 +25,9 @@ TEST(SceneManager, FirstRegistrationOfANameWinsAndTheDuplicateIsDeleted) {
     EXPECT_EQ(static_cast<RecordingScene*>(m.FindScene("SCENE_TITLE"))->processResult, 1);
     EXPECT_EQ(m.FindScene("SCENE_TITLE")->GetOwner(), &m);
     EXPECT_EQ(m.GetSceneCount(), 1);
+    EXPECT_TRUE(m.GetSceneName(0) == "SCENE_TITLE");
+    EXPECT_TRUE(m.GetSceneName(1).IsEmpty());
+    EXPECT_TRUE(m.GetSceneName(-1).IsEmpty());
 }
 
 TEST(SceneManager, FindsEveryNameInTheSignedByteOrder) {

@@ -86,6 +86,69 @@ bool IsUpToDate(const Manifest& manifest, const fs::path& out, const fs::path& g
     return true;
 }
 
+std::vector<std::string> RunJobs(const Manifest& manifest, unsigned threads,
+                                 const std::function<void(const std::string&, Bytes&&)>& take) {
+    // Dearest jobs first, so the long ones do not start last; ties keep declaration order.
+    const std::vector<Job>& jobs = manifest.Jobs();
+    std::vector<std::size_t> order(jobs.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return jobs[a].weight > jobs[b].weight; });
+
+    std::vector<std::string> faults;
+    std::atomic<std::size_t> next{0};
+    std::mutex lock;
+    auto fail = [&](const std::string& fault) {
+        std::lock_guard<std::mutex> hold(lock);
+        faults.push_back(fault);
+    };
+    auto worker = [&]() {
+        for (std::size_t i = next++; i < order.size(); i = next++) {
+            const Job& job = jobs[order[i]];
+            JobOutput output(job.files);
+            try {
+                job.run(output);
+            } catch (const std::exception& e) {
+                fail(job.module + ": " + job.files.front().path + ": " + e.what());
+                continue;
+            }
+            for (const std::string& e : output.Errors()) fail(job.module + ": " + e);
+            for (const std::string& m : output.Missing()) fail(job.module + ": did not make " + m);
+            for (auto& [path, bytes] : output.Files()) take(path, std::move(bytes));
+        }
+    };
+    if (!threads) threads = std::thread::hardware_concurrency();
+    threads = std::clamp<unsigned>(threads, 1,
+                                   static_cast<unsigned>(std::max<std::size_t>(1, jobs.size())));
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (std::thread& t : pool) t.join();
+    return faults;
+}
+
+std::uint64_t Digest(const Bytes& bytes) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ULL;
+    return h;
+}
+
+std::map<std::string, std::uint64_t> DigestDataSet(const Manifest& manifest, unsigned threads,
+                                                   std::vector<std::string>& errors) {
+    const FolderSpelling spelling = SpellingOf(manifest);
+    std::map<std::string, std::uint64_t> digests;
+    errors = manifest.Check();
+    if (!errors.empty()) return digests;
+    std::mutex lock;
+    errors = RunJobs(manifest, threads, [&](const std::string& path, Bytes&& bytes) {
+        const std::uint64_t digest = Digest(bytes);
+        std::lock_guard<std::mutex> hold(lock);
+        digests[spelling.DiskPath(SplitGamePath(path), false)] = digest;
+    });
+    std::sort(errors.begin(), errors.end());
+    return digests;
+}
+
 GenerateResult Generate(const Manifest& manifest, const GenerateOptions& options) {
     GenerateResult result;
     auto log = [&](const std::string& line) {
@@ -114,49 +177,22 @@ GenerateResult Generate(const Manifest& manifest, const GenerateOptions& options
         }
     }
 
-    // Dearest jobs first, so the long ones do not start last; ties keep declaration order.
-    const std::vector<Job>& jobs = manifest.Jobs();
-    std::vector<std::size_t> order(jobs.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return jobs[a].weight > jobs[b].weight; });
-
-    std::atomic<std::size_t> next{0};
     std::atomic<int> written{0};
-    std::mutex errorLock;
-    auto fail = [&](const std::string& error) {
-        std::lock_guard<std::mutex> lock(errorLock);
-        result.errors.push_back(error);
-    };
-    auto worker = [&]() {
-        for (std::size_t i = next++; i < order.size(); i = next++) {
-            const Job& job = jobs[order[i]];
-            JobOutput output(job.files);
-            try {
-                job.run(output);
-            } catch (const std::exception& e) {
-                fail(job.module + ": " + job.files.front().path + ": " + e.what());
-                continue;
+    std::vector<std::string> writeErrors;
+    std::mutex lock;
+    std::vector<std::string> faults =
+        RunJobs(manifest, options.threads, [&](const std::string& path, Bytes&& bytes) {
+            std::string error;
+            const fs::path target = options.out / spelling.DiskPath(SplitGamePath(path), false);
+            if (WriteWhole(target, bytes, error)) {
+                ++written;
+            } else {
+                std::lock_guard<std::mutex> hold(lock);
+                writeErrors.push_back(error);
             }
-            for (const std::string& e : output.Errors()) fail(job.module + ": " + e);
-            for (const std::string& m : output.Missing()) fail(job.module + ": did not make " + m);
-            for (auto& [path, bytes] : output.Files()) {
-                std::string error;
-                const fs::path target = options.out / spelling.DiskPath(SplitGamePath(path), false);
-                if (WriteWhole(target, bytes, error))
-                    ++written;
-                else
-                    fail(job.module + ": " + error);
-            }
-        }
-    };
-    unsigned threads = options.threads ? options.threads : std::thread::hardware_concurrency();
-    threads = std::clamp<unsigned>(threads, 1,
-                                   static_cast<unsigned>(std::max<std::size_t>(1, jobs.size())));
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
-    worker();
-    for (std::thread& t : pool) t.join();
+        });
+    result.errors.insert(result.errors.end(), faults.begin(), faults.end());
+    result.errors.insert(result.errors.end(), writeErrors.begin(), writeErrors.end());
 
     result.filesWritten = written;
     std::sort(result.errors.begin(), result.errors.end());

@@ -6,8 +6,10 @@
 
 #include "tools/datagen/core/Manifest.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,20 @@ struct GenerateResult {
 };
 
 GenerateResult Generate(const Manifest& manifest, const GenerateOptions& options);
+
+// Runs every job of the manifest on `threads` worker threads (0: one per processor), handing
+// each file it makes to `take` under its game path. `take` is called from the workers at the
+// same time: it guards what it shares.
+// Returns the faults: jobs that threw, wrote undeclared files or left declared ones unmade.
+std::vector<std::string> RunJobs(const Manifest& manifest, unsigned threads,
+                                 const std::function<void(const std::string&, Bytes&&)>& take);
+
+// A 64-bit FNV-1a digest of a file's bytes, for comparing data sets without keeping them.
+std::uint64_t Digest(const Bytes& bytes);
+// Makes the whole set in memory and returns the digest of every file by its disk path (as
+// DiskListing spells it); faults go into `errors`.
+std::map<std::string, std::uint64_t> DigestDataSet(const Manifest& manifest, unsigned threads,
+                                                   std::vector<std::string>& errors);
 
 // Disk paths (relative, '/'-separated) of every folder and file of the manifest, sorted: the
 // stamp's contents.

@@ -48,6 +48,14 @@ private:
     std::vector<std::string> m_Errors;
 };
 
+// One file of a job that makes several from one piece of work (see Manifest::AddTogether).
+template <typename Work>
+struct MadeFile {
+    std::string path;
+    FileKind kind;
+    std::function<Bytes(const Work&)> bytes;
+};
+
 struct Job {
     std::string module;
     std::vector<DeclaredFile> files;
@@ -63,10 +71,31 @@ public:
 
     // A folder the game expects to exist, even empty ("Log", "profile").
     void AddFolder(std::string_view path);
-    // One file made on its own.
+    // One file made on its own: the usual way to declare a file. Every file is named once,
+    // here, beside what makes it.
     void AddFile(std::string_view path, FileKind kind, std::function<Bytes()> make, int weight = 1);
-    // Files made together, such as a font and its glyph pictures, or a collection and the
-    // pictures its sprites name.
+    // Files made together from one piece of work that they share, such as a font's glyph
+    // description and its pictures from one rendering: `work` runs once per generation, then
+    // each file's `bytes` takes what it made.
+    //
+    //     manifest.AddTogether<QvfFont>([] { return RenderPackedFont(...); },
+    //         {{"Data\\Font\\X.qvf", FileKind::Font, [](const QvfFont& f) { return ...; }},
+    //          {"Data\\Font\\X.gif", FileKind::Picture, [](const QvfFont& f) { ... }}});
+    template <typename Work>
+    void AddTogether(std::function<Work()> work, std::vector<MadeFile<Work>> files,
+                     int weight = 1) {
+        std::vector<DeclaredFile> declared;
+        for (const MadeFile<Work>& f : files) declared.push_back({f.path, f.kind});
+        AddJob(
+            std::move(declared),
+            [work = std::move(work), files = std::move(files)](JobOutput& out) {
+                const Work made = work();
+                for (const MadeFile<Work>& f : files) out.Write(f.path, f.bytes(made));
+            },
+            weight);
+    }
+    // The general form under both: a job given its files and a run that writes each of them
+    // into the output. Prefer AddFile and AddTogether, which name each file once.
     void AddJob(std::vector<DeclaredFile> files, std::function<void(JobOutput&)> run,
                 int weight = 1);
 

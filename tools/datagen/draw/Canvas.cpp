@@ -118,14 +118,39 @@ void Canvas::Ellipse(double cx, double cy, double rx, double ry) {
 
 void Canvas::Polygon(const std::vector<std::pair<double, double>>& points) {
     if (points.empty()) return;
-    cairo_move_to(m_Cr, points[0].first, points[0].second);
-    for (std::size_t i = 1; i < points.size(); ++i)
-        cairo_line_to(m_Cr, points[i].first, points[i].second);
+    Polyline(points);
     cairo_close_path(m_Cr);
 }
 
 void Canvas::NewPath() {
     cairo_new_path(m_Cr);
+}
+
+void Canvas::MoveTo(double x, double y) {
+    cairo_move_to(m_Cr, x, y);
+}
+
+void Canvas::LineTo(double x, double y) {
+    cairo_line_to(m_Cr, x, y);
+}
+
+void Canvas::CurveTo(double x1, double y1, double x2, double y2, double x3, double y3) {
+    cairo_curve_to(m_Cr, x1, y1, x2, y2, x3, y3);
+}
+
+void Canvas::Arc(double cx, double cy, double radius, double fromAngle, double toAngle) {
+    cairo_arc(m_Cr, cx, cy, radius, fromAngle, toAngle);
+}
+
+void Canvas::ClosePath() {
+    cairo_close_path(m_Cr);
+}
+
+void Canvas::Polyline(const std::vector<std::pair<double, double>>& points) {
+    if (points.empty()) return;
+    cairo_move_to(m_Cr, points[0].first, points[0].second);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        cairo_line_to(m_Cr, points[i].first, points[i].second);
 }
 
 void Canvas::Fill(const Paint& paint, bool bKeep) {
@@ -138,6 +163,28 @@ void Canvas::Stroke(const Paint& paint, double width, bool bKeep) {
     cairo_set_line_width(m_Cr, width);
     cairo_set_line_join(m_Cr, CAIRO_LINE_JOIN_ROUND);
     bKeep ? cairo_stroke_preserve(m_Cr) : cairo_stroke(m_Cr);
+}
+
+void Canvas::SetRoundCaps(bool bRound) {
+    cairo_set_line_cap(m_Cr, bRound ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+}
+
+void Canvas::Clip() {
+    cairo_clip(m_Cr);
+}
+
+void Canvas::SetAdditive(bool bAdd) {
+    cairo_set_operator(m_Cr, bAdd ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
+}
+
+void Canvas::Draw(const Image& image, double x, double y, double alpha) {
+    // Cairo only reads the pixels; the surface is made over a copy-free view of them.
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(image.Data())),
+        CAIRO_FORMAT_ARGB32, image.Width(), image.Height(), image.Stride());
+    cairo_set_source_surface(m_Cr, surface, x, y);
+    cairo_paint_with_alpha(m_Cr, alpha);
+    cairo_surface_destroy(surface);
 }
 
 void Canvas::FillLit(Rgb base, double x, double y, double w, double h, double outlineWidth) {
@@ -192,20 +239,20 @@ struct OutlineSink {
     double Y(const FT_Vector* v) const { return y - v->y / 64.0; }
 };
 
-int MoveTo(const FT_Vector* to, void* user) {
+int OutlineMoveTo(const FT_Vector* to, void* user) {
     auto* s = static_cast<OutlineSink*>(user);
     cairo_close_path(s->cr);
     cairo_move_to(s->cr, s->X(to), s->Y(to));
     s->lastX = s->X(to), s->lastY = s->Y(to);
     return 0;
 }
-int LineTo(const FT_Vector* to, void* user) {
+int OutlineLineTo(const FT_Vector* to, void* user) {
     auto* s = static_cast<OutlineSink*>(user);
     cairo_line_to(s->cr, s->X(to), s->Y(to));
     s->lastX = s->X(to), s->lastY = s->Y(to);
     return 0;
 }
-int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
+int OutlineConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
     auto* s = static_cast<OutlineSink*>(user);
     // The quadratic curve as a cubic: control points two thirds of the way to the control.
     const double cx = s->X(control), cy = s->Y(control), tx = s->X(to), ty = s->Y(to);
@@ -215,7 +262,7 @@ int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
     s->lastX = tx, s->lastY = ty;
     return 0;
 }
-int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
+int OutlineCubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
     auto* s = static_cast<OutlineSink*>(user);
     cairo_curve_to(s->cr, s->X(c1), s->Y(c1), s->X(c2), s->Y(c2), s->X(to), s->Y(to));
     s->lastX = s->X(to), s->lastY = s->Y(to);
@@ -242,7 +289,8 @@ double WalkOutlines(FontFace& face, double pixelSize, std::string_view text, dou
 
 double Canvas::TextPath(FontFace& face, double pixelSize, double x, double y, std::string_view text,
                         double tracking) {
-    static const FT_Outline_Funcs kFuncs = {&MoveTo, &LineTo, &ConicTo, &CubicTo, 0, 0};
+    static const FT_Outline_Funcs kFuncs = {
+        &OutlineMoveTo, &OutlineLineTo, &OutlineConicTo, &OutlineCubicTo, 0, 0};
     return WalkOutlines(face, pixelSize, text, tracking, [&](FT_Outline& outline, double pen) {
         OutlineSink sink{m_Cr, x + pen, y};
         FT_Outline_Decompose(&outline, &kFuncs, &sink);

@@ -53,10 +53,47 @@ public:
     void Ellipse(double cx, double cy, double rx, double ry);
     void Polygon(const std::vector<std::pair<double, double>>& points);
     void NewPath();
+    // Path verbs for free shapes: a new open piece at (x, y), straight and cubic segments from
+    // the current point, a circular arc (angles in radians, clockwise on the screen from +x),
+    // and the closing segment back to the piece's start.
+    void MoveTo(double x, double y);
+    void LineTo(double x, double y);
+    void CurveTo(double x1, double y1, double x2, double y2, double x3, double y3);
+    void Arc(double cx, double cy, double radius, double fromAngle, double toAngle);
+    void ClosePath();
+    // An open line through the points (strokes, wavy edges).
+    void Polyline(const std::vector<std::pair<double, double>>& points);
+    // The edge y = f(x) sampled every `step` pixels from x0 to x1 as an open line.
+    template <typename F>
+    void Graph(double x0, double x1, double step, F&& f) {
+        MoveTo(x0, f(x0));
+        for (double x = x0 + step; x < x1; x += step) LineTo(x, f(x));
+        LineTo(x1, f(x1));
+    }
+    // The region from the baseline y = `bottom` up (or down) to the graph y = f(x), closed: hills,
+    // sand dunes, the rippled surface.
+    template <typename F>
+    void Band(double x0, double x1, double step, double bottom, F&& f) {
+        MoveTo(x0, bottom);
+        for (double x = x0; x < x1; x += step) LineTo(x, f(x));
+        LineTo(x1, f(x1));
+        LineTo(x1, bottom);
+        ClosePath();
+    }
 
-    // Fill or stroke the current path; bKeep leaves it for another fill or stroke.
+    // Fill or stroke the current path; bKeep leaves it for another fill or stroke. Strokes join
+    // round; their ends are butt unless SetRoundCaps is on.
     void Fill(const Paint& paint, bool bKeep = false);
     void Stroke(const Paint& paint, double width, bool bKeep = false);
+    void SetRoundCaps(bool bRound);
+    // Limits later drawing to the current path (which it consumes) until the Restore matching
+    // an earlier Save.
+    void Clip();
+    // How later fills and strokes combine with what is there: over (the default) or added
+    // (light on light, for glows drawn onto one picture).
+    void SetAdditive(bool bAdd);
+    // Draws another picture with its top-left at (x, y) under the current transformation.
+    void Draw(const Image& image, double x, double y, double alpha = 1.0);
 
     // The art direction's lighting: fills the current path with a gradient from `base` lit
     // (upper left) to `base` shaded (lower right) across the box, then outlines it.
@@ -85,7 +122,9 @@ public:
     void Rotate(double radians);
     void Scale(double sx, double sy);
 
-    cairo_t* Raw() { return m_Cr; } // for what the helpers above do not cover
+    // The Cairo context, for the rare drawing the calls above do not cover; modules should not
+    // need it.
+    cairo_t* Raw() { return m_Cr; }
 
 private:
     Image& m_Image;

@@ -2,20 +2,17 @@
 // pointer with an ink outline; action 1, shown over a control, is the same arrow with a ring of
 // sea-foam light pulsing round its tip. The scenes draw the cursor at the mouse point, so every
 // layer's offset is minus the hot spot, the arrow's tip. Soft edges: 32-bit pictures with alpha.
+#include "frontend/MenuCursor.h"
 #include "tools/datagen/core/Module.h"
 #include "tools/datagen/draw/Canvas.h"
-#include "tools/datagen/draw/Pictures.h"
+#include "tools/datagen/draw/FrameSheet.h"
 #include "tools/datagen/draw/SpriteParts.h"
-#include "tools/writers/TgaWriter.h"
-
-#include <cairo.h>
 
 namespace {
 
 using datagen::FileKind;
 using namespace datagen::draw;
 
-constexpr const char* kSprite = "data\\MV_CURSOR.spr";
 constexpr const char* kPicture = "data\\MV_CURSOR.tga";
 
 constexpr int kCell = 32;    // every frame's cell in the picture
@@ -34,7 +31,6 @@ void Arrow(Canvas& c, double ox, double oy) {
                                                           {x + 12.6, y + 12.2}};
     c.NewPath();
     c.Polygon(shape);
-    cairo_set_line_join(c.Raw(), CAIRO_LINE_JOIN_ROUND);
     c.Stroke(Paint::Solid(palette::Outline), 2.6, true);
     c.Fill(Paint::Linear(
         x, y, x + 10, y + 18,
@@ -53,40 +49,26 @@ void Ring(Canvas& c, double ox, double oy, int frame) {
     c.Glow(ox + kTip, oy + kTip, 5.0, palette::SurfaceLight, 0.35);
 }
 
-// Cell 0: the arrow; cells 1..: the arrow with the ring at each step of its pulse.
-Image Picture() {
-    Image img(kCell * (1 + kRingFrames), kCell);
-    Canvas c(img);
-    Arrow(c, 0, 0);
-    for (int f = 0; f < kRingFrames; ++f) {
-        Ring(c, kCell * (1 + f), 0, f);
-        Arrow(c, kCell * (1 + f), 0);
-    }
-    return img;
-}
-
-void MakeCursor(datagen::JobOutput& out) {
-    writers::TgaOptions tga;
-    tga.bpp = 32;
-    out.Write(kPicture, writers::WriteTga(WithAlpha(Picture()), tga));
-
-    const float hot = -static_cast<float>(static_cast<int>(kTip));
-    writers::SprLayer plain = writers::StillLayer(PartPicture(kPicture, 0, 0, kCell, kCell, false));
-    writers::SetOffsets(plain, {{hot, hot}}, {0.0f}, false, false);
-    std::vector<writers::SprPicture> pulse;
-    for (int f = 0; f < kRingFrames; ++f)
-        pulse.push_back(PartPicture(kPicture, kCell * (1 + f), 0, kCell, kCell, false));
-    writers::SprLayer over = writers::AnimatedLayer(pulse, kRingFrame, true);
-    writers::SetOffsets(over, {{hot, hot}}, {0.0f}, false, false);
-
-    writers::SprSprite cursor{
-        "MV_CURSOR",
-        {writers::SingleLayerAction("0", plain), writers::SingleLayerAction("1", over)}};
-    out.Write(kSprite, writers::WriteSpr(cursor));
-}
-
 } // namespace
 
 DATAGEN_MODULE(cursor) {
-    manifest.AddJob({{kSprite, FileKind::Sprite}, {kPicture, FileKind::Picture}}, &MakeCursor);
+    // Cell 0: the arrow; cells 1..: the arrow with the ring at each step of its pulse.
+    FrameSheet sheet(kPicture, kCell * (1 + kRingFrames), 0);
+    const writers::SprPicture arrow = sheet.Add(kCell, kCell, [](Canvas& c) { Arrow(c, 0, 0); });
+    const auto pulse = sheet.AddFrames(kRingFrames, kCell, kCell, [](Canvas& c, int f) {
+        Ring(c, 0, 0, f);
+        Arrow(c, 0, 0);
+    });
+    sheet.Declare(manifest);
+
+    manifest.AddFile(MenuCursor::kSpriteFile, FileKind::Sprite, [arrow, pulse] {
+        const float hot = -static_cast<float>(static_cast<int>(kTip));
+        writers::SprLayer plain = PlacedLayer(arrow, hot, hot);
+        writers::SprLayer over = writers::AnimatedLayer(pulse, kRingFrame, true);
+        writers::SetOffsets(over, {{hot, hot}}, {0.0f}, false, false);
+        writers::SprSprite cursor{
+            "MV_CURSOR",
+            {writers::SingleLayerAction("0", plain), writers::SingleLayerAction("1", over)}};
+        return writers::WriteSpr(cursor);
+    });
 }

@@ -20,24 +20,26 @@ datagen::Bytes GameFont() {
     return writers::WriteQvf(font, writers::QvfForm::RunsInFile);
 }
 
-void MakeComboFont(datagen::JobOutput& out) {
-    const writers::QvfFont font =
-        datagen::draw::RenderPackedFont("FontCombo", {"DejaVuSans-Bold.ttf", 13, 15});
-    out.Write("Data\\Font\\FontCombo.qvf",
-              writers::WriteQvf(font, writers::QvfForm::SeparatePicture));
-    const auto gold = palette::FireYellow;
-    out.Write("Data\\Font\\FontCombo.gif",
-              writers::WriteFontGif(font, {gold.r, gold.g, gold.b, 255}));
-    out.Write("Data\\Font\\FontCombo_W.gif", writers::WriteFontGif(font, {255, 255, 255, 255}));
-}
-
 } // namespace
 
 DATAGEN_MODULE(fonts_game) {
+    using writers::QvfFont;
     manifest.AddFile("Font2.qvf", FileKind::Font, &GameFont);
     manifest.AddFile("Data\\Font2.qvf", FileKind::Font, &GameFont);
-    manifest.AddJob({{"Data\\Font\\FontCombo.qvf", FileKind::Font},
-                     {"Data\\Font\\FontCombo.gif", FileKind::Picture},
-                     {"Data\\Font\\FontCombo_W.gif", FileKind::Picture}},
-                    &MakeComboFont);
+    const auto gold = palette::FireYellow;
+    manifest.AddTogether<QvfFont>(
+        [] {
+            return datagen::draw::RenderPackedFont("FontCombo", {"DejaVuSans-Bold.ttf", 13, 15});
+        },
+        {{"Data\\Font\\FontCombo.qvf", FileKind::Font,
+          [](const QvfFont& font) {
+              return writers::WriteQvf(font, writers::QvfForm::SeparatePicture);
+          }},
+         {"Data\\Font\\FontCombo.gif", FileKind::Picture,
+          [gold](const QvfFont& font) {
+              return writers::WriteFontGif(font, {gold.r, gold.g, gold.b, 255});
+          }},
+         {"Data\\Font\\FontCombo_W.gif", FileKind::Picture, [](const QvfFont& font) {
+              return writers::WriteFontGif(font, {255, 255, 255, 255});
+          }}});
 }

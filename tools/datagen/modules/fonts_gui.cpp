@@ -3,13 +3,13 @@
 // text) and sky (normal labels and lists) pictures as its fonts 0 to 3; the title and the ending
 // draw with "NewFont_Red_2.gif", which they recolour, so its glyphs are pure white (recolouring
 // finds only the glyph colour a font holds after loading). Every picture shares one layout.
+#include "gui/GuiSkin.h"
 #include "tools/datagen/core/Module.h"
 #include "tools/datagen/draw/BitmapFont.h"
 #include "tools/datagen/draw/Palette.h"
 
 namespace {
 
-using datagen::DeclaredFile;
 using datagen::FileKind;
 using datagen::draw::Rgb;
 namespace palette = datagen::draw::palette;
@@ -19,31 +19,34 @@ struct Picture {
     Rgb glyph;
 };
 
-constexpr Picture kPictures[] = {
-    {"GXT\\Data\\NewFont_Black.gif", palette::GlyphDark},
-    {"GXT\\Data\\NewFont_White.gif", palette::GlyphWhite},
-    {"GXT\\Data\\NewFont_Red.gif", palette::GlyphRed},
-    {"GXT\\Data\\NewFont_Sky.gif", palette::GlyphSky},
+// The framework's four fonts, then the sheet the title and the ending recolour.
+const Picture kPictures[] = {
+    {kGuiFontPictures[GUIFONT_BLACK], palette::GlyphDark},
+    {kGuiFontPictures[GUIFONT_WHITE], palette::GlyphWhite},
+    {kGuiFontPictures[GUIFONT_RED], palette::GlyphRed},
+    {kGuiFontPictures[GUIFONT_SKY], palette::GlyphSky},
     {"GXT\\Data\\NewFont_Red_2.gif", palette::GlyphWhite},
 };
 
-constexpr const char* kDescription = "GXT\\Data\\NewFont.qvf";
-
-void MakeGuiFonts(datagen::JobOutput& out) {
+writers::QvfFont RenderGuiFont() {
     // FreeType's own two-colour rendering: at this size its hinting keeps every stroke whole.
     // Thai too, for the names players type.
     datagen::draw::BitmapFontStyle style{"DejaVuSans.ttf", 11, 12, datagen::draw::Raster::Mono};
     style.thai = datagen::draw::ThaiStyle{};
-    const writers::QvfFont font = datagen::draw::RenderPackedFont("NewFont", style);
-    out.Write(kDescription, writers::WriteQvf(font, writers::QvfForm::SeparatePicture));
-    for (const Picture& p : kPictures)
-        out.Write(p.path, writers::WriteFontGif(font, {p.glyph.r, p.glyph.g, p.glyph.b, 255}));
+    return datagen::draw::RenderPackedFont("NewFont", style);
 }
 
 } // namespace
 
 DATAGEN_MODULE(fonts_gui) {
-    std::vector<DeclaredFile> files{{kDescription, FileKind::Font}};
-    for (const Picture& p : kPictures) files.push_back({p.path, FileKind::Picture});
-    manifest.AddJob(std::move(files), &MakeGuiFonts);
+    using writers::QvfFont;
+    std::vector<datagen::MadeFile<QvfFont>> files{
+        {kGuiFontFile, FileKind::Font, [](const QvfFont& font) {
+             return writers::WriteQvf(font, writers::QvfForm::SeparatePicture);
+         }}};
+    for (const Picture& p : kPictures)
+        files.push_back({p.path, FileKind::Picture, [glyph = p.glyph](const QvfFont& font) {
+                             return writers::WriteFontGif(font, {glyph.r, glyph.g, glyph.b, 255});
+                         }});
+    manifest.AddTogether<QvfFont>(&RenderGuiFont, std::move(files));
 }

@@ -30,20 +30,25 @@ constexpr MapFont kFonts[] = {
      "GXT\\Data\\Mission_Text(35)_New_White.gif"},
 };
 
-void MakeMapFont(const MapFont& f, datagen::JobOutput& out) {
-    const writers::QvfFont font = datagen::draw::RenderPackedFont(
-        f.name, {"DejaVuSans-Bold.ttf", f.pixelSize, f.lineHeight}, 512);
-    out.Write(f.description, writers::WriteQvf(font, writers::QvfForm::SeparatePicture));
-    out.Write(f.picture, writers::WriteFontGif(font, {f.colour.r, f.colour.g, f.colour.b, 255}));
-    out.Write(f.rim, writers::WriteFontGif(font, {255, 255, 255, 255}));
-}
-
 } // namespace
 
 DATAGEN_MODULE(fonts_mission_map) {
+    using writers::QvfFont;
     for (const MapFont& f : kFonts)
-        manifest.AddJob({{f.description, FileKind::Font},
-                         {f.picture, FileKind::Picture},
-                         {f.rim, FileKind::Picture}},
-                        [&f](datagen::JobOutput& out) { MakeMapFont(f, out); });
+        manifest.AddTogether<QvfFont>(
+            [&f] {
+                return datagen::draw::RenderPackedFont(
+                    f.name, {"DejaVuSans-Bold.ttf", f.pixelSize, f.lineHeight}, 512);
+            },
+            {{f.description, FileKind::Font,
+              [](const QvfFont& font) {
+                  return writers::WriteQvf(font, writers::QvfForm::SeparatePicture);
+              }},
+             {f.picture, FileKind::Picture,
+              [&f](const QvfFont& font) {
+                  return writers::WriteFontGif(font, {f.colour.r, f.colour.g, f.colour.b, 255});
+              }},
+             {f.rim, FileKind::Picture, [](const QvfFont& font) {
+                  return writers::WriteFontGif(font, {255, 255, 255, 255});
+              }}});
 }

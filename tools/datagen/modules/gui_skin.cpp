@@ -7,6 +7,7 @@
 // pressed; check boxes, edit boxes and lists are pale sunken fields for the dark text the
 // controls write in them; slide bars are dark grooves. Disabled frames are greyed toward steel.
 // The dialog's pieces are packed bitmaps, so the packed path of the bitmap loader is used.
+#include "gui/GuiSkin.h"
 #include "tools/datagen/core/Module.h"
 #include "tools/datagen/draw/FramePainter.h"
 #include "tools/datagen/draw/SpriteParts.h"
@@ -18,11 +19,9 @@
 
 namespace {
 
-using datagen::DeclaredFile;
 using datagen::FileKind;
 using namespace datagen::draw;
 
-constexpr const char* kCollection = "GXT\\Data\\GXT.gan";
 constexpr const char* kFolder = "GXT\\Data\\Skin\\";
 
 struct SkinFrame {
@@ -148,57 +147,77 @@ writers::RgbaImage PressHighlight(bool bGreyed) {
     return img;
 }
 
-void MakeSkin(datagen::JobOutput& out) {
+// The size of piece k of a frame: corners c x c, side edges c x t, top and bottom t x c, the
+// centre t x t.
+std::pair<int, int> PieceSize(int k, int c, int t) {
+    if (k < 4) return {c, c};
+    if (k == 4 || k == 6) return {c, t};
+    if (k == 5 || k == 7) return {t, c};
+    return {t, t};
+}
+
+writers::Bytes Tga32(const writers::RgbaImage& image) {
+    writers::TgaOptions tga;
+    tga.bpp = 32;
+    return writers::WriteTga(image, tga);
+}
+
+datagen::Bytes SkinCollection() {
     writers::GanCollection gan;
     for (const SkinFrame& f : Frames()) {
         const int c = f.style.corner;
-        const auto pieces =
-            CutNinePieces(PaintFrame(f.style, 2 * c + f.tile, 2 * c + f.tile), c, f.tile);
         writers::SprSprite sprite;
         sprite.name = f.sprite;
         for (int k = 0; k < 9; ++k) {
-            const writers::RgbaImage& piece = pieces[static_cast<std::size_t>(k)];
-            const std::string path = PiecePath(f.sprite, k);
-            const writers::Bytes bmp = writers::WriteBmp24(piece);
-            out.Write(path, f.bPacked ? writers::PackBmp(bmp) : bmp);
+            const auto [w, h] = PieceSize(k, c, f.tile);
             // Only the corners have holes (their rounding); the rest is drawn whole.
-            const writers::SprPicture picture =
-                WholePicture(path, piece.width, piece.height, k < 4);
+            const writers::SprPicture picture = WholePicture(PiecePath(f.sprite, k), w, h, k < 4);
             sprite.actions.push_back(writers::SingleLayerAction(
                 std::to_string(k),
                 PlacedLayer(picture, -c * kPieceOffsets[k].x, -c * kPieceOffsets[k].y)));
         }
         if (f.bChecks) {
             const writers::RgbaImage mark = CheckMark(f.bGreyed);
-            const std::string markPath = PiecePath(f.sprite, 9);
-            out.Write(markPath, writers::WriteBmp24(mark));
             sprite.actions.push_back(writers::SingleLayerAction(
-                "9", PlacedLayer(WholePicture(markPath, mark.width, mark.height, true),
-                                 -(mark.width / 2), -(mark.height / 2))));
+                "9",
+                PlacedLayer(WholePicture(PiecePath(f.sprite, 9), mark.width, mark.height, true),
+                            -(mark.width / 2), -(mark.height / 2))));
             const writers::RgbaImage glow = PressHighlight(f.bGreyed);
-            const std::string glowPath = PiecePath(f.sprite, 10, ".tga");
-            writers::TgaOptions tga;
-            tga.bpp = 32;
-            out.Write(glowPath, writers::WriteTga(glow, tga));
             sprite.actions.push_back(writers::SingleLayerAction(
-                "10", PlacedLayer(WholePicture(glowPath, glow.width, glow.height, false),
+                "10", PlacedLayer(WholePicture(PiecePath(f.sprite, 10, ".tga"), glow.width,
+                                               glow.height, false),
                                   -(glow.width / 2), -(glow.height / 2))));
         }
         gan.sprites.emplace_back(std::move(sprite));
     }
-    out.Write(kCollection, writers::WriteGan(gan));
+    return writers::WriteGan(gan);
 }
 
 } // namespace
 
 DATAGEN_MODULE(gui_skin) {
-    std::vector<DeclaredFile> files{{kCollection, FileKind::Collection}};
+    using Pieces = std::array<writers::RgbaImage, 9>;
+    manifest.AddFile(kGuiSkinFile, FileKind::Collection, &SkinCollection);
     for (const SkinFrame& f : Frames()) {
-        for (int k = 0; k < 9; ++k) files.push_back({PiecePath(f.sprite, k), FileKind::Picture});
-        if (f.bChecks) {
-            files.push_back({PiecePath(f.sprite, 9), FileKind::Picture});
-            files.push_back({PiecePath(f.sprite, 10, ".tga"), FileKind::Picture});
-        }
+        std::vector<datagen::MadeFile<Pieces>> pieces;
+        for (int k = 0; k < 9; ++k)
+            pieces.push_back({PiecePath(f.sprite, k), FileKind::Picture,
+                              [k, bPacked = f.bPacked](const Pieces& p) {
+                                  const writers::Bytes bmp =
+                                      writers::WriteBmp24(p[static_cast<std::size_t>(k)]);
+                                  return bPacked ? writers::PackBmp(bmp) : bmp;
+                              }});
+        manifest.AddTogether<Pieces>(
+            [f] {
+                const int c = f.style.corner;
+                return CutNinePieces(PaintFrame(f.style, 2 * c + f.tile, 2 * c + f.tile), c,
+                                     f.tile);
+            },
+            std::move(pieces));
+        if (!f.bChecks) continue;
+        manifest.AddFile(PiecePath(f.sprite, 9), FileKind::Picture,
+                         [f] { return writers::WriteBmp24(CheckMark(f.bGreyed)); });
+        manifest.AddFile(PiecePath(f.sprite, 10, ".tga"), FileKind::Picture,
+                         [f] { return Tga32(PressHighlight(f.bGreyed)); });
     }
-    manifest.AddJob(std::move(files), &MakeSkin, 2);
 }

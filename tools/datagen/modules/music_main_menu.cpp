@@ -2,6 +2,7 @@
 // the most inviting: F major, a singing melody over soft keys, a gentle groove. Three eight-bar
 // sections: the theme, its answer an octave higher with the full groove, and a bell variation
 // that turns back into the theme.
+#include "engine/app/GameRun.h"
 #include "tools/datagen/core/Module.h"
 #include "tools/datagen/synth/Band.h"
 
@@ -73,6 +74,6 @@ Song MainMenu() {
 
 DATAGEN_MODULE(music_main_menu) {
     manifest.AddFile(
-        "Data\\Music\\Main Menu.wav", datagen::FileKind::Music, [] { return MusicWav(MainMenu()); },
-        100);
+        kSharedMusicFiles[MUSIC_MAIN_MENU], datagen::FileKind::Music,
+        [] { return MusicWav(MainMenu()); }, 100);
 }

@@ -1,6 +1,7 @@
 // "Mission Complete": bright and triumphant, but it also loops under the mission map, so the
 // fanfare settles into a light, driving theme rather than staying loud. C major with a
 // Mixolydian Bb for a heroic lift; brass stabs, a doubled lead, busy arpeggios and a steady beat.
+#include "engine/app/GameRun.h"
 #include "tools/datagen/core/Module.h"
 #include "tools/datagen/synth/Band.h"
 
@@ -72,6 +73,6 @@ Song MissionComplete() {
 
 DATAGEN_MODULE(music_mission_complete) {
     manifest.AddFile(
-        "Data\\Music\\Mission Complete.wav", datagen::FileKind::Music,
+        kSharedMusicFiles[MUSIC_MISSION_COMPLETE], datagen::FileKind::Music,
         [] { return MusicWav(MissionComplete()); }, 100);
 }

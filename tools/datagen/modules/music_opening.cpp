@@ -1,6 +1,7 @@
 // "Opening": the title's music, grand and rising. D minor: it begins in the deep with low pads,
 // slow tom strokes and a bell motif, gains a bass and a lead, then arpeggios and drums, reaches
 // its peak with brass, and sinks back on the dominant so that the loop begins again from below.
+#include "engine/app/GameRun.h"
 #include "tools/datagen/core/Module.h"
 #include "tools/datagen/synth/Band.h"
 
@@ -75,6 +76,6 @@ Song Opening() {
 
 DATAGEN_MODULE(music_opening) {
     manifest.AddFile(
-        "Data\\Music\\Opening.wav", datagen::FileKind::Music, [] { return MusicWav(Opening()); },
-        100);
+        kSharedMusicFiles[MUSIC_OPENING], datagen::FileKind::Music,
+        [] { return MusicWav(Opening()); }, 100);
 }

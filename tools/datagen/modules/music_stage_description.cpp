@@ -2,6 +2,7 @@
 // chooses. A minor at a slow pulse, mysterious but settled: bell arpeggios through the echo, a
 // soft lead that enters after the introduction, keys that take the theme up, and a turn on the
 // dominant that leads back to the start.
+#include "engine/app/GameRun.h"
 #include "tools/datagen/core/Module.h"
 #include "tools/datagen/synth/Band.h"
 
@@ -62,6 +63,6 @@ Song StageDescription() {
 
 DATAGEN_MODULE(music_stage_description) {
     manifest.AddFile(
-        "Data\\Music\\Stage Description.wav", datagen::FileKind::Music,
+        kSharedMusicFiles[MUSIC_STAGE_DESCRIPTION], datagen::FileKind::Music,
         [] { return MusicWav(StageDescription()); }, 100);
 }

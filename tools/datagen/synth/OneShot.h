@@ -1,5 +1,5 @@
 // A short sound effect built from notes placed in time, with an optional touch of room, levelled
-// to a peak and written as a mono WAV. Interface sounds now, the game's effects later.
+// to a peak and written as a mono WAV. Effects are written as recipes over it (Recipe.h).
 #pragma once
 
 #include "tools/datagen/core/Bytes.h"

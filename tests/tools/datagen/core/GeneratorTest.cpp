@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -115,6 +117,49 @@ TEST_F(GeneratorTest, AFailingJobFailsTheRunAndLeavesNoStamp) {
     EXPECT_THAT(r.errors[1], HasSubstr("did not make Data\\other.dat"));
     EXPECT_FALSE(fs::exists(Game(kStampName)));
     EXPECT_FALSE(Run(m, true).bUpToDate);
+}
+
+TEST_F(GeneratorTest, FilesMadeTogetherShareOneRunOfTheirWorkPerGeneration) {
+    Manifest m;
+    m.BeginModule("together");
+    auto runs = std::make_shared<std::atomic<int>>(0);
+    m.AddTogether<std::string>(
+        [runs] {
+            ++*runs;
+            return std::string("shared");
+        },
+        {{"Data\\a.dat", FileKind::Data,
+          [](const std::string& w) { return Bytes(w.begin(), w.end()); }},
+         {"Data\\b.dat", FileKind::Data, [](const std::string& w) { return Bytes(w.size(), 1); }}},
+        3);
+    ASSERT_EQ(m.Jobs().size(), 1u);
+    EXPECT_EQ(m.Jobs()[0].weight, 3);
+    EXPECT_EQ(m.FilesOfKind(FileKind::Data).size(), 2u);
+    ASSERT_TRUE(Run(m).bOk);
+    EXPECT_EQ(Read(Game("Data/a.dat")), "shared");
+    EXPECT_EQ(Read(Game("Data/b.dat")), std::string(6, '\1'));
+    ASSERT_TRUE(Run(m).bOk); // a second generation makes the work again
+    EXPECT_EQ(runs->load(), 2);
+}
+
+TEST_F(GeneratorTest, DigestsTheSetInMemoryAsItWouldBeWritten) {
+    const Manifest m = SmallSet();
+    std::vector<std::string> errors;
+    const auto digests = DigestDataSet(m, 3, errors);
+    EXPECT_TRUE(errors.empty());
+    ASSERT_TRUE(Run(m).bOk);
+    ASSERT_EQ(digests.size(), 4u);
+    for (const auto& [path, digest] : digests) {
+        const std::string bytes = Read(Game(path)); // under the disk spelling
+        EXPECT_EQ(digest, Digest(Bytes(bytes.begin(), bytes.end()))) << path;
+    }
+    EXPECT_NE(Digest(Bytes{1, 2}), Digest(Bytes{2, 1}));
+
+    Manifest bad = SmallSet();
+    bad.AddFile("Data\\bad.dat", FileKind::Data, []() -> Bytes { throw std::runtime_error("no"); });
+    DigestDataSet(bad, 2, errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("bad.dat: no"));
 }
 
 TEST_F(GeneratorTest, ADeclarationFaultStopsBeforeAnythingIsWritten) {

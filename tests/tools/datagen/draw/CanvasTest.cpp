@@ -101,5 +101,38 @@ TEST(Canvas, HandsPicturesToTheWritersOpaqueOrWithAlpha) {
     EXPECT_EQ(Opaque(img, palette::Panel).At(2, 0).b, palette::Panel.b);
 }
 
+TEST(Canvas, PathVerbsClipsAdditiveLightAndPicturesDrawnInto) {
+    Image img(10, 10);
+    {
+        Canvas c(img);
+        c.SetAntialias(false);
+        c.MoveTo(0, 0); // the lower-left triangle
+        c.LineTo(0, 10);
+        c.LineTo(10, 10);
+        c.ClosePath();
+        c.Fill(Paint::Solid(palette::Rock));
+        c.Save();
+        c.Rect(0, 0, 5, 10);
+        c.Clip();
+        c.NewPath();
+        c.SetAdditive(true);
+        c.Rect(0, 0, 10, 10);
+        c.Fill(Paint::Solid(Rgb{40, 40, 40}));
+        c.Restore();
+    }
+    EXPECT_EQ(img.At(1, 8), (Rgba{112, 120, 136, 255})); // rock plus the added light
+    EXPECT_EQ(img.At(8, 9), (Rgba{72, 80, 96, 255}));    // outside the clip: rock alone
+    EXPECT_EQ(img.At(8, 1), (Rgba{0, 0, 0, 0}));         // neither
+    EXPECT_EQ(img.At(2, 1).r, 40);                       // the light over nothing
+
+    Image copy(12, 12);
+    {
+        Canvas c(copy);
+        c.Draw(img, 2, 2);
+    }
+    EXPECT_EQ(copy.At(3, 10), img.At(1, 8));
+    EXPECT_EQ(copy.At(1, 1).a, 0);
+}
+
 } // namespace
 } // namespace datagen::draw

@@ -72,16 +72,21 @@ TEST_F(DataSetTest, HoldsWhatTheGameLoadsUnderItsExactNames) {
     EXPECT_FALSE(fs::exists(First("Double.qvx"))); // the double-size window is the player's choice
 }
 
-TEST_F(DataSetTest, ASecondGenerationWritesTheSameBytes) {
-    GenerateOptions o;
-    o.out = s_Dir->Path() / "second";
-    o.threads = 3; // another number of threads than the first run's
-    ASSERT_TRUE(Generate(*s_Manifest, o).bOk);
+TEST_F(DataSetTest, ASecondGenerationMakesTheSameBytes) {
+    // The second generation runs in memory on another number of threads than the first and is
+    // compared by digest, so the check stays cheap as the set grows.
+    std::vector<std::string> errors;
+    const auto digests = DigestDataSet(*s_Manifest, 3, errors);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    std::size_t files = 0;
     for (const std::string& entry : DiskListing(*s_Manifest)) {
         if (entry.back() == '/') continue;
-        EXPECT_EQ(ReadFile(First(entry)), ReadFile(o.out / entry)) << entry;
+        ++files;
+        const auto it = digests.find(entry);
+        ASSERT_NE(it, digests.end()) << entry;
+        EXPECT_EQ(Digest(ReadFile(First(entry))), it->second) << entry;
     }
-    EXPECT_EQ(ReadFile(First(kStampName)), ReadFile(o.out / kStampName));
+    EXPECT_EQ(digests.size(), files);
 }
 
 struct Levels {
