@@ -1,14 +1,13 @@
 // Files of the game folder: the one place through which the game opens, creates, lists, renames
 // and deletes files and folders.
 //
-// The game names its files the way the system it was written for does: '\' separators, paths
-// relative to the working folder (the game folder) and letters in any case ("DATA\IMG\SUB01.TGA"
-// for "Data/img/sub01.tga"). Every function here takes such a game path. It is resolved like
-// this: '\' becomes '/'; when that path exists exactly it is used as it is; otherwise each
-// component is matched against its folder's entries, the exact name first, then without regard
-// to ASCII case. The first component that matches nothing, and every one after it, are kept as
-// given, so a new file or folder is created under the name the game gave it inside existing
-// folders matched without regard to case.
+// The game names its files Windows-style: '\' separators, paths relative to the working folder
+// (the game folder) and letters in any case ("DATA\IMG\SUB01.TGA" for "Data/img/sub01.tga").
+// Every function here takes such a game path. It is resolved like this: '\' becomes '/'; when
+// that path exists exactly it is used as it is; otherwise each component is matched against its
+// folder's entries, the exact name first, then without regard to ASCII case. The first component
+// that matches nothing, and every one after it, are kept as given, so a new file or folder is
+// created under the name the game gave it inside existing folders matched without regard to case.
 //
 // Folder listings are cached (keyed by the folder's device and inode, checked against its change
 // time); the game's own creations, renames and deletions made here update the cache at once.

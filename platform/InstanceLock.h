@@ -1,7 +1,7 @@
 // Single-instance guard: an exclusive lock on a file in the game folder, held for the run.
 //
-// A second copy of the game finds the lock taken and ends. Raising the first copy's window, as
-// the game did on its original system, is not possible from here: the second copy only exits.
+// A second copy of the game finds the lock taken and ends at once, leaving the first copy as it
+// is: a program cannot raise another program's window on every desktop this runs on.
 #pragma once
 
 #include <string>

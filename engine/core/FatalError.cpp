@@ -17,7 +17,8 @@ FatalEndHandler& EndHandler() {
 
 [[noreturn]] void EndProcess(int code) {
     // Static destructors would tear down the application in the middle of whatever it was
-    // doing (and save the last player's name); the original run ended without any of that.
+    // doing (and save the last player's name): a fatal error ends the process on the spot, with
+    // nothing saved, so no half-changed state reaches a file.
     std::fflush(nullptr);
     std::_Exit(code);
 }

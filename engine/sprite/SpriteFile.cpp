@@ -22,7 +22,8 @@ int OpenSpriteFile(FileReader& file, const String& path, const char* magic, cons
              std::memcmp(text, magic, length) == 0;
     }
     if (!ok) {
-        // The same message for both loaders, as the game has always written it.
+        // One message for both loaders: the sprite and the collection loader share this header
+        // check, and the log names the file.
         WriteLog("Error : Invalid file header in SpriteObj::LoadFromFile:" + path);
         return 0;
     }
