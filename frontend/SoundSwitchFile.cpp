@@ -1,9 +1,9 @@
 #include "frontend/SoundSwitchFile.h"
 
 #include "engine/core/ByteOrder.h"
+#include "engine/core/StreamRead.h"
 #include "engine/io/FileReader.h"
 #include "engine/io/FileWriter.h"
-#include "engine/io/StreamRead.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // The string reader on arbitrary bytes, delivered in short reads whose sizes the input chooses:
 // whatever the stored length says, reading stops at the end of the stream, and what was read
 // writes back and reads again as the same string.
+#include "engine/core/Stream.h"
 #include "engine/core/String.h"
-#include "engine/io/Stream.h"
 #include "tests/support/MemoryStream.h"
 
 #include <algorithm>

@@ -1,12 +1,11 @@
 #include "engine/core/Log.h"
 
-#include "engine/io/FileWriter.h"
+#include "platform/Files.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace {
-
-constexpr int kLogBufferSize = 4096;
 
 LogClock& Clock() {
     static LogClock clock;
@@ -44,8 +43,10 @@ void WriteLog(const String& message) {
         GetDate(date);
     const String name = String("Log\\") + String(date.year, 10) + "_" + TwoDigits(date.month) +
                         "_" + TwoDigits(date.day) + ".txt";
-    FileWriter log(name, kLogBufferSize, 1);
-    if (!log.IsOpen()) return;
+    // One append through the platform's file access: the log sits below the engine's file
+    // streams (engine/io), which are built on the strings of this folder.
+    std::FILE* log = plat::OpenFile(name.GetBuffer(), "ab");
+    if (!log) return;
 
     LocalTime time{};
     if (Clock().time)
@@ -53,9 +54,7 @@ void WriteLog(const String& message) {
     else
         GetTime(time);
     const String entry = String("\r\n") + TwoDigits(time.hour) + ":" + TwoDigits(time.minute) +
-                         ":" + TwoDigits(time.second) + "\t";
-    log.Write(entry.GetBuffer(), static_cast<unsigned>(entry.GetLength()));
-    log.Write(message.GetBuffer(), static_cast<unsigned>(message.GetLength()));
-    log.Write(" ", 1);
-    log.Close();
+                         ":" + TwoDigits(time.second) + "\t" + message + " ";
+    std::fwrite(entry.GetBuffer(), 1, static_cast<size_t>(entry.GetLength()), log);
+    std::fclose(log);
 }

@@ -1,8 +1,8 @@
 #include "engine/core/String.h"
 
 #include "engine/core/ByteOrder.h"
-#include "engine/io/Stream.h"
-#include "engine/io/StreamRead.h"
+#include "engine/core/Stream.h"
+#include "engine/core/StreamRead.h"
 
 #include <cstdint>
 #include <cstring>

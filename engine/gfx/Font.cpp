@@ -2,13 +2,13 @@
 
 #include "engine/core/ByteOrder.h"
 #include "engine/core/Log.h"
+#include "engine/core/StreamRead.h"
 #include "engine/gfx/FontLayout.h"
 #include "engine/gfx/FontRuns.h"
 #include "engine/gfx/GC.h"
 #include "engine/gfx/Gf2D.h"
 #include "engine/gfx/ImageLimits.h"
 #include "engine/io/FileReader.h"
-#include "engine/io/StreamRead.h"
 
 #include <algorithm>
 #include <limits>

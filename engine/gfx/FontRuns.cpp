@@ -1,6 +1,6 @@
 #include "engine/gfx/FontRuns.h"
 
-#include "engine/io/StreamRead.h"
+#include "engine/core/StreamRead.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // colour, and the only way to store 256 or more).
 #pragma once
 
-#include "engine/io/Stream.h"
+#include "engine/core/Stream.h"
 
 #include <cstdint>
 

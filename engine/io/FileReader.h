@@ -7,9 +7,9 @@
 //    and closes it at once.
 #pragma once
 
+#include "engine/core/Stream.h"
 #include "engine/core/String.h"
 #include "engine/io/ByteBuffer.h"
-#include "engine/io/Stream.h"
 
 #include <cstdio>
 

@@ -9,9 +9,9 @@
 // or interrupted save therefore leaves the previous file as it was.
 #pragma once
 
+#include "engine/core/Stream.h"
 #include "engine/core/String.h"
 #include "engine/io/ByteBuffer.h"
-#include "engine/io/Stream.h"
 #include "platform/Files.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "engine/io/RecordReader.h"
 
-#include "engine/io/StreamRead.h"
+#include "engine/core/StreamRead.h"
 
 #include <bit>
 

@@ -4,7 +4,7 @@
 // damaged count can neither spin for billions of entries nor grow a list past what the file holds.
 #pragma once
 
-#include "engine/io/Stream.h"
+#include "engine/core/Stream.h"
 
 #include <cstdint>
 

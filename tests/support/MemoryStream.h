@@ -1,7 +1,7 @@
 // In-memory streams for tests of the binary readers and writers.
 #pragma once
 
-#include "engine/io/Stream.h"
+#include "engine/core/Stream.h"
 
 #include <algorithm>
 #include <cstring>

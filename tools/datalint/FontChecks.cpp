@@ -1,11 +1,11 @@
 #include "tools/datalint/FontChecks.h"
 
+#include "engine/core/StreamRead.h"
 #include "engine/gfx/Font.h"
 #include "engine/gfx/FontRuns.h"
 #include "engine/gfx/ImageDecoder.h"
 #include "engine/gfx/ImageLimits.h"
 #include "engine/io/FileReader.h"
-#include "engine/io/StreamRead.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/ByteOrder.h"
-#include "engine/io/Stream.h"
+#include "engine/core/Stream.h"
 
 #include <cstdint>
 
