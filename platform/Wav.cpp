@@ -1,11 +1,11 @@
-#include "platform/sdl/SdlWav.h"
+#include "platform/Wav.h"
 
 #include <SDL.h>
 
 #include <climits>
 #include <cstdio>
 
-namespace plat::sdl {
+namespace plat {
 
 std::unique_ptr<Wav> Wav::Decode(const void* data, size_t size) {
     if (!data || size == 0 || size > static_cast<size_t>(INT_MAX)) return nullptr;
@@ -42,4 +42,4 @@ uint32_t Wav::LengthMs() const {
     return static_cast<uint32_t>(frames * 1000u / static_cast<uint64_t>(m_nFrequency));
 }
 
-} // namespace plat::sdl
+} // namespace plat

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace plat::sdl {
+namespace plat {
 
 class Wav {
 public:
@@ -36,4 +36,4 @@ private:
     int m_nFrequency = 0;
 };
 
-} // namespace plat::sdl
+} // namespace plat

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "platform/InstanceLock.h"
 #include "platform/Platform.h"
+#include "platform/Report.h"
 
 #include <algorithm>
 
@@ -55,6 +56,18 @@ bool CreateMainWindow(bool doubleSize) {
     }
     return plat::Current().OpenWindow(spec);
 }
+
+// Platform failures (no window, no renderer, no audio device) reach the daily log as well as the
+// error stream, for as long as the game runs.
+class PlatformFailuresLogged {
+public:
+    PlatformFailuresLogged() {
+        plat::SetReportSink([](const std::string& line) { WriteLog(String(line.c_str())); });
+    }
+    ~PlatformFailuresLogged() { plat::SetReportSink(nullptr); }
+    PlatformFailuresLogged(const PlatformFailuresLogged&) = delete;
+    PlatformFailuresLogged& operator=(const PlatformFailuresLogged&) = delete;
+};
 
 // The one clamp of mouse positions: no position outside the 640x480 frame ever reaches the
 // scenes, whatever the window's size and borders.
@@ -109,6 +122,7 @@ void HandleEvent(const plat::Event& event) {
 }
 
 int RunGame(AppFactory createApp) {
+    const PlatformFailuresLogged logged;
     plat::Backend& sys = plat::Current();
     g_bActive = 0;
     g_bActivated = 0;

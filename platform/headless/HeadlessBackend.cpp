@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include "platform/GameText.h"
+#include "platform/Report.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -63,7 +64,10 @@ void HeadlessBackend::SetAutoIdle(uint32_t stepMs, int maxPasses) {
 }
 
 bool HeadlessBackend::OpenWindow(const WindowSpec& spec) {
-    if (!m_bWindowAvailable) return false;
+    if (!m_bWindowAvailable) {
+        ReportFailure("The window could not be created: the script gives no display");
+        return false;
+    }
     m_Spec = spec;
     m_bWindow = true;
     return true;

@@ -68,7 +68,7 @@ public:
     bool CursorVisible() const { return m_bCursorVisible; }
     int IdlePassesTaken() const { return m_nIdlePasses; }
     int WaitsTaken() const { return m_nWaits; }
-    // When false, OpenWindow fails (start-up without a display).
+    // When false, OpenWindow fails and reports it (start-up without a display).
     void SetWindowAvailable(bool available) { m_bWindowAvailable = available; }
     // When false, Present reports failure.
     void SetPresentResult(bool ok) { m_bPresentOk = ok; }

@@ -1,7 +1,7 @@
 #include "platform/headless/HeadlessDevices.h"
 
 #include "platform/GameText.h"
-#include "platform/sdl/SdlWav.h"
+#include "platform/Wav.h"
 
 #include <algorithm>
 
@@ -108,7 +108,7 @@ void HeadlessAudio::Close() {
 
 std::unique_ptr<SoundClip> HeadlessAudio::LoadWav(const void* data, size_t size) {
     // Decoded as the game decodes it, so a file loads here exactly when it would there.
-    const auto wav = sdl::Wav::Decode(data, size);
+    const auto wav = Wav::Decode(data, size);
     if (!wav) return nullptr;
     return std::make_unique<Clip>(this, wav->LengthMs());
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
-#include "platform/sdl/SdlWav.h"
+#include "platform/Report.h"
+#include "platform/Wav.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -14,7 +15,7 @@ namespace plat {
 // decoded samples are kept only until the chunk exists.
 class SdlAudio::Clip : public SoundClip {
 public:
-    Clip(const SdlAudio* owner, std::unique_ptr<sdl::Wav> wav)
+    Clip(const SdlAudio* owner, std::unique_ptr<Wav> wav)
         : SoundClip(owner, wav->LengthMs()), m_pWav(std::move(wav)) {}
     ~Clip() override { FreeChunk(); }
 
@@ -72,7 +73,7 @@ private:
         m_pBuffer = nullptr;
     }
 
-    std::unique_ptr<sdl::Wav> m_pWav;
+    std::unique_ptr<Wav> m_pWav;
     Mix_Chunk* m_pChunk = nullptr;
     Uint8* m_pBuffer = nullptr;
     unsigned m_nDevice = 0;
@@ -85,11 +86,11 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::Open() {
     if (m_bOpen) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "no audio: %s\n", SDL_GetError());
+        ReportFailure(std::string("No audio device: ") + SDL_GetError());
         return false;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "no audio: %s\n", Mix_GetError());
+        ReportFailure(std::string("No audio device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -120,7 +121,7 @@ int SdlAudio::PlayingChannels() const {
 }
 
 std::unique_ptr<SoundClip> SdlAudio::LoadWav(const void* data, size_t size) {
-    std::unique_ptr<sdl::Wav> wav = sdl::Wav::Decode(data, size);
+    std::unique_ptr<Wav> wav = Wav::Decode(data, size);
     if (!wav) return nullptr;
     auto clip = std::make_unique<Clip>(this, std::move(wav));
     // Made now when it can be, so a first play does not convert.

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include "platform/GameText.h"
+#include "platform/Report.h"
 #include "platform/VirtualKeys.h"
 #include "platform/sdl/SdlKeys.h"
 
@@ -45,7 +46,7 @@ bool SdlBackend::OpenWindow(const WindowSpec& spec) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (!m_bVideo) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr, "SDL video could not start: %s\n", SDL_GetError());
+            ReportFailure(std::string("Video could not start: ") + SDL_GetError());
             return false;
         }
         m_bVideo = true;
@@ -69,13 +70,13 @@ bool SdlBackend::OpenWindow(const WindowSpec& spec) {
     }
     m_pWindow = SDL_CreateWindow("Marovane", x, y, spec.width, spec.height, flags);
     if (!m_pWindow) {
-        std::fprintf(stderr, "SDL window could not be created: %s\n", SDL_GetError());
+        ReportFailure(std::string("The window could not be created: ") + SDL_GetError());
         return false;
     }
     m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!m_pRenderer) m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!m_pRenderer) {
-        std::fprintf(stderr, "SDL renderer could not be created: %s\n", SDL_GetError());
+        ReportFailure(std::string("The renderer could not be created: ") + SDL_GetError());
         return false;
     }
     // Logical size: the frame is scaled to the window and mouse coordinates arrive in frame
@@ -84,7 +85,7 @@ bool SdlBackend::OpenWindow(const WindowSpec& spec) {
     m_pTexture = SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
                                    kFrameWidth, kFrameHeight);
     if (!m_pTexture) {
-        std::fprintf(stderr, "SDL frame texture could not be created: %s\n", SDL_GetError());
+        ReportFailure(std::string("The frame texture could not be created: ") + SDL_GetError());
         return false;
     }
     // Some moves of the game step once per frame, so frames must come at about 60 Hz: trust vsync
@@ -146,7 +147,7 @@ void SdlBackend::WaitEvent(Event& out) {
         SDL_Event e;
         if (SDL_WaitEvent(&e) == 0) {
             // The event system is broken: nothing more will ever arrive, so end the run.
-            std::fprintf(stderr, "SDL event wait failed: %s\n", SDL_GetError());
+            ReportFailure(std::string("Waiting for events failed: ") + SDL_GetError());
             out = Quit{};
             return;
         }

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlControllers.h"
 
+#include "platform/Report.h"
 #include "platform/sdl/SdlPads.h"
 
 #include <SDL.h>
@@ -64,7 +65,7 @@ SdlControllers::~SdlControllers() {
 int SdlControllers::Open() {
     if (m_bOpen) return m_Slots.Count();
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "SDL controllers could not start: %s\n", SDL_GetError());
+        ReportFailure(std::string("Controllers could not start: ") + SDL_GetError());
         return 0;
     }
     // Pads are polled in Refresh; their events would only fill the event queue.
@@ -102,7 +103,8 @@ void SdlControllers::Refresh() {
             name = pads.joystick[slot] ? SDL_JoystickName(pads.joystick[slot]) : nullptr;
         }
         if (!pads.controller[slot] && !pads.joystick[slot]) {
-            std::fprintf(stderr, "controller %d could not be opened: %s\n", id, SDL_GetError());
+            ReportFailure("Controller " + std::to_string(id) +
+                          " could not be opened: " + SDL_GetError());
             return false;
         }
         std::fprintf(stderr, "controller \"%s\" in slot %d (%s)\n", name ? name : "?", slot,

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/SoundDevice.h"
 #include "platform/InstanceLock.h"
+#include "platform/Report.h"
 #include "platform/VirtualKeys.h"
 
 #include "tests/support/Headless.h"
@@ -229,6 +230,18 @@ TEST_F(MainLoop, FailedInitIsLogged) {
     for (const auto& f : std::filesystem::directory_iterator("Log"))
         text += dir.Read("Log/" + f.path().filename().string());
     EXPECT_NE(text.find("\tFailed to create share data "), std::string::npos);
+}
+
+TEST_F(MainLoop, PlatformFailuresReachTheDailyLogDuringTheRunOnly) {
+    std::filesystem::create_directory("Log");
+    sys->SetWindowAvailable(false);
+    EXPECT_EQ(RunGame(MakeLoopApp), kExitNoWindow);
+    plat::ReportFailure("after the run"); // the error stream only
+    std::string text;
+    for (const auto& f : std::filesystem::directory_iterator("Log"))
+        text += dir.Read("Log/" + f.path().filename().string());
+    EXPECT_NE(text.find("\tThe window could not be created: "), std::string::npos) << text;
+    EXPECT_EQ(text.find("after the run"), std::string::npos);
 }
 
 TEST_F(MainLoop, SecondCopyEndsAtOnce) {
