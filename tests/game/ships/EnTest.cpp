@@ -164,9 +164,9 @@ TEST_F(EnTest, SpeedsAndMuzzlesByFacing) {
 }
 
 TEST_F(EnTest, ActionLengthsComeFromTheBodySprite) {
-    world.SetBodySprite(SHIP_EN07, world.sprites.Make({test::TestAction{0.5f, 2, {{}}},
-                                                       test::TestAction{0.0f, 1, {{}}},
-                                                       test::TestAction{1.25f, 5, {{}}}}));
+    world.SetBodySprite(SHIP_EN07,
+                        world.sprites.Make({test::Lasting(0.5f, 2), test::Lasting(0.0f, 1),
+                                            test::Lasting(1.25f, 5)}));
     En en(&world, SHIP_EN07, 1, 1);
     EXPECT_FLOAT_EQ(en.GetActionLength(0), 0.5f);
     EXPECT_FLOAT_EQ(en.GetActionLength(1), 0.0f);

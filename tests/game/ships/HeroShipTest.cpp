@@ -27,7 +27,7 @@ protected:
         // A 90 x 50 body centred on the position: its rectangle is the position +-45, +-25.
         world.SetBodySprite(SHIP_HERO, world.sprites.CentredBox(90, 50, 3));
         world.SetSprite(SPR_SUB01NEEDLEBALL,
-                        world.sprites.Make({test::TestAction{}, test::TestAction{0.5f, 5, {{}}}}));
+                        world.sprites.Make({test::TestAction{}, test::Lasting(0.5f, 5)}));
         hero = std::make_unique<HeroShip>(&world, SHIP_HERO, 11, Vector2{120.0f, 240.0f}, 90.0f,
                                           200.0f, 0.0f, 50.0f, 1);
         hero->m_bControllable = 1;

@@ -24,7 +24,7 @@ protected:
 
     // A body sprite for the type whose action 0 lasts the duration.
     void Body(int type, float duration) {
-        world.SetBodySprite(type, world.sprites.Make({TestAction{duration, 1, {{}}}}));
+        world.SetBodySprite(type, world.sprites.Make({test::Lasting(duration, 1)}));
     }
 
     En parent;

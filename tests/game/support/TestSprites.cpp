@@ -14,19 +14,24 @@ std::string Str(const writers::Bytes& b) {
     return std::string(b.begin(), b.end());
 }
 
-writers::SprLayer LayerOver(const writers::SprPicture& picture, float duration, int frames,
+writers::SprLayer LayerOver(const std::vector<writers::SprPicture>& frames, float duration,
                             const Vector2& offset) {
     writers::SprLayer layer =
         duration > 0.0f
-            ? writers::AnimatedLayer(std::vector<writers::SprPicture>(
-                                         static_cast<size_t>(frames < 1 ? 1 : frames), picture),
-                                     duration / static_cast<float>(frames < 1 ? 1 : frames), true)
-            : writers::StillLayer(picture);
+            ? writers::AnimatedLayer(frames, duration / static_cast<float>(frames.size()), true)
+            : writers::StillLayer(frames.front());
     writers::SetOffsets(layer, {writers::SprOffset{offset.x, offset.y}}, {0.0f}, false, false);
     return layer;
 }
 
 } // namespace
+
+TestAction Lasting(float duration, int frames) {
+    TestAction a;
+    a.m_fDuration = duration;
+    a.m_nFrames = frames;
+    return a;
+}
 
 TestPicture BoxWithClearCorner(int w, int h, int plane) {
     TestPicture p;
@@ -49,12 +54,15 @@ TestSprites::~TestSprites() {
 std::string TestSprites::WritePicture(const TestPicture& picture) {
     const std::string name = "P" + std::to_string(++m_nPictures) + ".TGA";
     if (picture.m_bMissing) return "Data\\" + name;
-    writers::RgbaImage image(picture.m_nWidth, picture.m_nHeight, writers::Rgba{200, 120, 40, 255});
+    const writers::Rgba colour{static_cast<uint8_t>(picture.m_nColour >> 16),
+                               static_cast<uint8_t>(picture.m_nColour >> 8),
+                               static_cast<uint8_t>(picture.m_nColour), 255};
+    writers::RgbaImage image(picture.m_nWidth, picture.m_nHeight, colour);
     for (int y = 0; y < picture.m_nHeight; ++y)
         for (int x = 0; x < picture.m_nWidth; ++x)
             if (picture.m_Clear && picture.m_Clear(x, y))
-                image.At(x, y) =
-                    picture.m_bPlane ? writers::Rgba{200, 120, 40, 0} : writers::Rgba{0, 0, 0, 255};
+                image.At(x, y) = picture.m_bPlane ? writers::Rgba{colour.r, colour.g, colour.b, 0}
+                                                  : writers::Rgba{0, 0, 0, 255};
     writers::TgaOptions o;
     o.bpp = picture.m_bPlane ? 32 : 24;
     m_Dir.Write("Data/" + name, Str(writers::WriteTga(image, o)));
@@ -79,12 +87,24 @@ Sprite* TestSprites::Make(const std::vector<TestAction>& actions) {
         const TestAction& a = actions[i];
         writers::SprAction action;
         action.name = "A" + std::to_string(i);
+        const size_t frames = static_cast<size_t>(a.m_nFrames < 1 ? 1 : a.m_nFrames);
         for (const TestPicture& p : a.m_Layers) {
-            writers::SprPicture picture;
-            picture.file = WritePicture(p);
-            picture.keyColor = 0x000000;
-            picture.keyFlag = p.m_bPlane ? 0 : 1;
-            action.layers.emplace_back(LayerOver(picture, a.m_fDuration, a.m_nFrames, p.m_vOffset));
+            std::vector<writers::SprPicture> pictures;
+            for (size_t f = 0; f < frames; ++f) {
+                // Frames without a colour of their own show the first frame's picture.
+                if (f > 0 && f >= a.m_FrameColours.size()) {
+                    pictures.push_back(pictures.front());
+                    continue;
+                }
+                TestPicture frame = p;
+                if (f < a.m_FrameColours.size()) frame.m_nColour = a.m_FrameColours[f];
+                writers::SprPicture picture;
+                picture.file = WritePicture(frame);
+                picture.keyColor = 0x000000;
+                picture.keyFlag = p.m_bPlane ? 0 : 1;
+                pictures.push_back(picture);
+            }
+            action.layers.emplace_back(LayerOver(pictures, a.m_fDuration, p.m_vOffset));
         }
         s.actions.push_back(std::move(action));
     }

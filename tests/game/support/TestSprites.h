@@ -10,6 +10,7 @@
 #include "engine/sprite/Sprite.h"
 #include "tests/support/ScratchDir.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,6 +32,7 @@ struct TestPicture {
     std::function<bool(int x, int y)> m_Clear; // none: every pixel opaque
     // 1: the picture's file is never written, so the layer has a picture of size 0.
     int m_bMissing = 0;
+    uint32_t m_nColour = 0xC87828; // 0xRRGGBB of the opaque pixels
 };
 
 struct TestAction {
@@ -39,7 +41,12 @@ struct TestAction {
     // Loop frames over the duration, all showing the layer's picture.
     int m_nFrames = 1;
     std::vector<TestPicture> m_Layers{TestPicture{}};
+    // When given, frame i of every layer shows its picture in colour i (one per frame).
+    std::vector<uint32_t> m_FrameColours;
 };
+
+// An action of the default box lasting the duration in loop frames.
+TestAction Lasting(float duration, int frames = 1);
 
 // A box of w x h centred on the position, with its top-left quarter clear (a transparent corner
 // for the pixel tests).
