@@ -79,6 +79,23 @@ TEST_F(ShipPartTest, AttachedPartsFollowTheParentsMirroredOffsetAndAPlainPartDoe
     EXPECT_FLOAT_EQ(gun.GetPos().x, 5.0f);
 }
 
+TEST_F(ShipPartTest, OnAMirroredParentAPartsRectangleStaysUnmirroredWhileItsPixelsMirror) {
+    // The rectangle follows the part's own facing, which nothing sets, and the pixel test
+    // follows the parent: art centred on the part's position keeps the two in agreement.
+    TestAction a;
+    a.m_Layers = {test::TestPicture{}};
+    a.m_Layers[0].m_vOffset = Vector2{0.0f, -10.0f}; // off-centre: all to the right
+    world.SetBodySprite(SHIP_BOSS03GUN01, world.sprites.Make({a}));
+    GunPart gun;
+    gun.Init(SHIP_BOSS03GUN01, &world, &parent, Vector2{}, 0.0f, 0.0f);
+    parent.m_nFacing = 2;
+    Rect r;
+    gun.GetRect(r);
+    EXPECT_EQ(r.left, 300) << "unmirrored";
+    EXPECT_EQ(gun.IsVecHit(Vector2{310.0f, 200.0f}), 0) << "the pixels lie mirrored, left";
+    EXPECT_EQ(gun.IsVecHit(Vector2{290.0f, 200.0f}), 1);
+}
+
 TEST_F(ShipPartTest, TheAimFrameIsTheClockwiseShareOfTheRange) {
     const float d = 1.8f;
     Body(SHIP_BOSS03ARM, d);
