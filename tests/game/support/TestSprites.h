@@ -42,7 +42,7 @@ struct TestAction {
     int m_nFrames = 1;
     std::vector<TestPicture> m_Layers{TestPicture{}};
     // When given, frame i of every layer shows its picture in colour i (one per frame).
-    std::vector<uint32_t> m_FrameColours;
+    std::vector<uint32_t> m_FrameColours{};
 };
 
 // An action of the default box lasting the duration in loop frames.
