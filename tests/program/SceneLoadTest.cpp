@@ -4,6 +4,7 @@
 #include "engine/app/GameApp.h"
 #include "engine/app/GameRun.h"
 #include "engine/core/Log.h"
+#include "tests/program/GeneratedSet.h"
 #include "tests/support/Headless.h"
 #include "tests/support/ScratchDir.h"
 
@@ -20,38 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The generated set of this build (MAROVANE_TEST_DATA_DIR), when there is a complete one.
-fs::path GeneratedSet() {
-    const char* dir = std::getenv("MAROVANE_TEST_DATA_DIR");
-    if (!dir || !*dir || !fs::exists(fs::path(dir) / "datagen.stamp")) return {};
-    return dir;
-}
-
-// The set's files linked (or copied) into a scratch game folder, so what the scenes write
-// (log, profiles, scores) stays out of the shared set.
-void Mirror(const fs::path& from, const fs::path& to) {
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(from)) {
-        const fs::path target = to / fs::relative(e.path(), from);
-        if (e.is_directory()) {
-            fs::create_directories(target);
-            continue;
-        }
-        std::error_code ec;
-        fs::create_hard_link(e.path(), target, ec);
-        if (ec) fs::copy_file(e.path(), target, fs::copy_options::overwrite_existing);
-    }
-}
-
-// Files that scenes of the table load and the data set does not make yet; each goes when the
-// module that makes it lands.
-const char* const kNotYetGenerated[] = {
-    "data\\SelectProfile.gan",
-    "data\\SelectProfileList.gan",
-};
-
 bool SaysAFileFailed(std::string line) {
-    for (const char* file : kNotYetGenerated)
-        if (line.ends_with(file)) return false;
     std::transform(line.begin(), line.end(), line.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const char* sign : {"can't open", "cannot open", "can't load", "not a readable", "missing",
@@ -61,10 +31,10 @@ bool SaysAFileFailed(std::string line) {
 }
 
 TEST(SceneLoad, EverySceneOfTheTableFindsAllItsFilesInTheGeneratedSet) {
-    const fs::path data = GeneratedSet();
+    const fs::path data = test::GeneratedSet();
     if (data.empty()) GTEST_SKIP() << "no generated data set";
     test::ScratchDir dir("sceneload");
-    Mirror(data, dir.Path());
+    test::Mirror(data, dir.Path());
     dir.Enter();
     plat::HeadlessBackend& sys = test::InstallHeadlessWindow();
     std::string where = "start-up";

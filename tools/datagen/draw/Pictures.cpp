@@ -21,4 +21,14 @@ writers::RgbaImage WithAlpha(const Image& image) {
     return out;
 }
 
+Image Drawable(const writers::RgbaImage& picture) {
+    Image out(picture.width, picture.height);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const writers::Rgba& c = picture.At(x, y);
+            out.Set(x, y, {c.r, c.g, c.b, c.a});
+        }
+    return out;
+}
+
 } // namespace datagen::draw

@@ -13,5 +13,7 @@ namespace datagen::draw {
 writers::RgbaImage Opaque(const Image& image, Rgb background = palette::Key);
 // Straight alpha as drawn; fully transparent pixels are black.
 writers::RgbaImage WithAlpha(const Image& image);
+// The other way: a writer's picture (such as a painted frame) as a picture to draw on or into.
+Image Drawable(const writers::RgbaImage& picture);
 
 } // namespace datagen::draw

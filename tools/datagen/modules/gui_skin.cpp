@@ -10,6 +10,7 @@
 #include "gui/GuiSkin.h"
 #include "tools/datagen/core/Module.h"
 #include "tools/datagen/draw/FramePainter.h"
+#include "tools/datagen/draw/SkinStyles.h"
 #include "tools/datagen/draw/SpriteParts.h"
 #include "tools/writers/BmpWriter.h"
 #include "tools/writers/TgaWriter.h"
@@ -41,75 +42,12 @@ struct Offset {
 constexpr Offset kPieceOffsets[9] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}, {1, 0},
                                      {0, 1}, {0, 0}, {0, 0}, {0, 0}};
 
-FrameStyle DialogStyle() {
-    FrameStyle s;
-    s.corner = 8;
-    s.radius = 3.5;
-    s.rings = {{palette::Outline, palette::Outline},
-               {palette::BrassLight, palette::Brass},
-               {palette::Brass, palette::BrassDark},
-               {palette::PanelDark, palette::Outline}};
-    s.face = palette::Panel;
-    s.faceTop = Mix(palette::PanelLight, palette::SurfaceLight, 0.25f);
-    s.faceBottom = Mix(palette::Panel, palette::PanelDark, 0.6f);
-    return s;
-}
-
-FrameStyle ButtonStyle(int state) {
-    FrameStyle s;
-    s.corner = 4;
-    s.radius = 2.5;
-    if (state == 0) { // normal: a brass plate
-        s.rings = {{palette::Outline, palette::Outline}, {palette::BrassLight, palette::BrassDark}};
-        s.face = palette::Brass;
-        s.faceTop = Mix(palette::Brass, palette::BrassLight, 0.6f);
-        s.faceBottom = Mix(palette::Brass, palette::BrassDark, 0.5f);
-    } else if (state == 1) { // hovered: lit navy glass in a bright rim
-        s.rings = {{palette::Outline, palette::Outline}, {palette::BrassLight, palette::Brass}};
-        s.face = palette::Panel;
-        s.faceTop = Mix(palette::PanelLight, palette::SurfaceLight, 0.35f);
-        s.faceBottom = Mix(palette::Panel, palette::Accent, 0.3f);
-    } else { // pressed: sunk, the rim lit from below
-        s.rings = {{palette::Outline, palette::Outline}, {palette::BrassDark, palette::Brass}};
-        s.face = palette::PanelDark;
-        s.faceTop = Mix(palette::PanelDark, palette::Outline, 0.6f);
-        s.faceBottom = Mix(palette::PanelDark, palette::Panel, 0.5f);
-    }
-    return s;
-}
-
-// A pale field sunk into the panel: shaded above and left, lit below and right.
-FrameStyle FieldStyle() {
-    FrameStyle s;
-    s.corner = 3;
-    s.radius = 1.5;
-    const Rgb field = Mix(palette::Foam, palette::SurfaceLight, 0.2f);
-    s.rings = {{palette::BrassDark, palette::BrassLight},
-               {Mix(field, palette::Steel, 0.55f), field}};
-    s.face = field;
-    s.faceTop = Mix(field, palette::Steel, 0.25f);
-    s.faceBottom = field;
-    return s;
-}
-
-// A dark groove.
-FrameStyle GrooveStyle() {
-    FrameStyle s;
-    s.corner = 3;
-    s.radius = 1.5;
-    s.rings = {{palette::BrassDark, palette::BrassLight}, {palette::Outline, palette::Panel}};
-    s.face = palette::PanelDark;
-    s.faceTop = Mix(palette::PanelDark, palette::Outline, 0.5f);
-    s.faceBottom = palette::PanelDark;
-    return s;
-}
-
 std::vector<SkinFrame> Frames() {
     return {
         {"DIALOG_001", DialogStyle(), 16, true, false, false},
-        {"BUTTON_001_N", ButtonStyle(0), 8, false, false, false},
-        {"BUTTON_001_H", ButtonStyle(1), 8, false, false, false},
-        {"BUTTON_001_P", ButtonStyle(2), 8, false, false, false},
+        {"BUTTON_001_N", ButtonStyle(ButtonLook::Normal), 8, false, false, false},
+        {"BUTTON_001_H", ButtonStyle(ButtonLook::Hovered), 8, false, false, false},
+        {"BUTTON_001_P", ButtonStyle(ButtonLook::Pressed), 8, false, false, false},
         {"CHECKBOX_001_N", FieldStyle(), 8, false, true, false},
         {"CHECKBOX_001_D", Greyed(FieldStyle()), 8, false, true, true},
         {"EDIT_001_N", FieldStyle(), 8, false, false, false},

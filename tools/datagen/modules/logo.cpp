@@ -15,6 +15,7 @@
 #include "tools/datagen/draw/Glyphs.h"
 #include "tools/datagen/draw/Pictures.h"
 #include "tools/datagen/draw/Scenery.h"
+#include "tools/datagen/draw/SkinStyles.h"
 #include "tools/datagen/draw/SpriteParts.h"
 #include "tools/datagen/synth/Rng.h"
 #include "tools/writers/BmpWriter.h"
@@ -118,12 +119,7 @@ void Title(Canvas& c) {
     c.NewPath();
     c.TextPath(face, size, x, base, text, tracking);
     c.Stroke(Paint::Solid(palette::Outline), 8.0, true);
-    c.Fill(Paint::Linear(0, base - 68, 0, base + 2,
-                         {{0.0, palette::HullLight},
-                          {0.45, palette::Hull},
-                          {0.55, palette::HullShade},
-                          {1.0, Mix(palette::HullShade, palette::Hull, 0.5f)}}),
-           true);
+    c.Fill(GoldLettering(base - 68, base + 2), true);
     // Inside the letters: a glassy sheen over the upper half and two ripples of caustic light.
     c.Save();
     c.Clip();
@@ -142,13 +138,7 @@ void Title(Canvas& c) {
     c.TextPath(face, size, x - 0.6, base - 0.8, text, tracking);
     c.Stroke(Paint::Solid(palette::HullLight, 0.45), 1.0);
     // A brass rule under the name, fading at its ends.
-    c.NewPath();
-    c.Rect(x + 10, base + 22, width - 20, 2);
-    c.Fill(Paint::Linear(x, 0, x + width, 0,
-                         {{0.0, palette::Brass, 0.0},
-                          {0.2, palette::BrassLight, 0.9},
-                          {0.8, palette::BrassLight, 0.9},
-                          {1.0, palette::Brass, 0.0}}));
+    BrassRule(c, x, base + 22, width, 10);
 }
 
 Image LogoScene() {
