@@ -17,8 +17,10 @@ public:
 
 SceneRunner::SceneRunner() {
     m_pSystem = &InstallHeadlessWindow();
-    m_pSystem->SetFrameHook(
-        [this](const uint16_t*, int) { m_Frames.push_back(m_pSystem->LastFrame()); });
+    m_pSystem->SetFrameHook([this](const uint16_t*, int) {
+        if (!m_bKeepFrames) m_Frames.clear();
+        m_Frames.push_back(m_pSystem->LastFrame());
+    });
     m_pApp = std::make_unique<RunnerApp>();
     m_pPreviousApp = g_pApp;
     g_pApp = m_pApp.get();
@@ -57,11 +59,11 @@ void SceneRunner::RightPress(int x, int y) {
 void SceneRunner::RightRelease(int x, int y) {
     Mouse(plat::MouseButton::Right, false, x, y);
 }
-void SceneRunner::KeyDown(uint32_t vk) {
-    m_pSystem->PushKeyDown(vk);
+void SceneRunner::KeyDown(uint32_t vk, uint8_t position) {
+    m_pSystem->PushKeyDown(vk, position);
 }
-void SceneRunner::KeyUp(uint32_t vk) {
-    m_pSystem->PushKeyUp(vk);
+void SceneRunner::KeyUp(uint32_t vk, uint8_t position) {
+    m_pSystem->PushKeyUp(vk, position);
 }
 void SceneRunner::Type(std::string_view utf8) {
     m_pSystem->PushText(utf8);

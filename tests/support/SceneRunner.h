@@ -40,8 +40,10 @@ public:
     void Move(int x, int y);
     void RightPress(int x, int y);
     void RightRelease(int x, int y);
-    void KeyDown(uint32_t vk);
-    void KeyUp(uint32_t vk);
+    // A key by its virtual-key code and, for what polls the keyboard (the play scene's
+    // bindings), its position code.
+    void KeyDown(uint32_t vk, uint8_t position = plat::DIK_NONE);
+    void KeyUp(uint32_t vk, uint8_t position = plat::DIK_NONE);
     // Text typed on the keyboard, in UTF-8: the characters the game's code page has.
     void Type(std::string_view utf8);
 
@@ -54,8 +56,10 @@ public:
     Input& GetInput() { return GetGameRun().m_Input; }
     Gf2D& Graphics() { return GetGameRun().m_Gf2D; }
     plat::HeadlessBackend& System() { return *m_pSystem; }
-    // Every frame presented so far, 640 x 480 RGB565 each.
+    // Every frame presented so far, 640 x 480 RGB565 each; with keep false (for long runs) only
+    // the last one is kept.
     const std::vector<std::vector<uint16_t>>& Frames() const { return m_Frames; }
+    void KeepFrames(bool keep) { m_bKeepFrames = keep; }
 
 private:
     void Mouse(plat::MouseButton button, bool down, int x, int y);
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<Application> m_pApp;
     Application* m_pPreviousApp = nullptr;
     std::vector<std::vector<uint16_t>> m_Frames;
+    bool m_bKeepFrames = true;
 };
 
 } // namespace test

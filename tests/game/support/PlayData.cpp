@@ -160,7 +160,8 @@ SprSprite Frame(const std::string& name, const SprPicture& picture) {
 SprSprite Places(const std::string& name, const std::vector<LayoutPoint>& points) {
     std::vector<std::optional<SprLayer>> layers;
     for (const LayoutPoint& p : points)
-        layers.push_back(Hold(Cell(0, 1, 1), static_cast<float>(p.x), static_cast<float>(p.y)));
+        layers.push_back(
+            Hold(PlaceholderPixel(0, 0), static_cast<float>(p.x), static_cast<float>(p.y)));
     return OneActionSprite(name, "POS", std::move(layers));
 }
 
@@ -233,6 +234,14 @@ uint16_t PlaceholderBgColour(int missionType, int layer) {
     return CellColour(kBgCellBase + (missionType - 1) * kPlaceholderBgLayers + layer);
 }
 
+SprPicture PlaceholderPicture(int row, int action) {
+    return Cell(row * kPlaceholderActions + action);
+}
+
+SprPicture PlaceholderPixel(int row, int action) {
+    return Cell(row * kPlaceholderActions + action, 1, 1);
+}
+
 fs::path GameFile(const fs::path& folder, const std::string& gamePath) {
     std::string relative = gamePath;
     for (char& c : relative)
@@ -257,8 +266,10 @@ void WritePlayData(const fs::path& folder, const PlayDataSpec& spec) {
     }
     const std::string tone = MakeWav(30);
     for (int row = 1; row < kSoundRowCount; ++row) SaveText(folder, kPlaySoundFiles[row], tone);
-    const std::string music = MakeWav(200);
-    for (int row = 1; row < kMusicRowCount; ++row) SaveText(folder, kPlayMusicFiles[row], music);
+    SaveText(folder, "Data\\Sound\\Other\\Mouse Click.wav", tone);
+    SaveText(folder, "Data\\Sound\\Other\\Mouse Over.wav", tone);
+    for (int row = 1; row < kMusicRowCount; ++row)
+        SaveText(folder, kPlayMusicFiles[row], MakeWav(PlaceholderMusicMs(row)));
     WriteFonts(folder);
     if (spec.layouts) WriteLayouts(folder);
     if (!spec.player.empty()) fs::create_directories(folder / "profile" / spec.player);

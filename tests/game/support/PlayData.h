@@ -11,7 +11,8 @@
 //   - every background has one action of 12 layers; layer k scrolls its picture from x 0 to
 //     x -640 over PlaceholderBgPeriod(k / 2) seconds, looping, so background layer n moves at
 //     -640 / PlaceholderBgPeriod(n) pixels per second;
-//   - sounds are short tones, the music a little longer;
+//   - sounds are short tones (the interface's click and mouse-over sounds too); each piece of
+//     music is a tone of its own length (PlaceholderMusicMs), so that tests can tell them apart;
 //   - the layouts hold every sprite, action and layer the in-game dialogs look up, at the
 //     places given below.
 // A test can put its own sprite in place of any row's or background's placeholder.
@@ -37,11 +38,21 @@ constexpr float PlaceholderBgPeriod(int n) {
     return 8.0f * static_cast<float>(n + 1);
 }
 
+// The length of the placeholder of a music row (1..8), in milliseconds: 200 + 10 row.
+constexpr int PlaceholderMusicMs(int row) {
+    return 200 + 10 * row;
+}
+
 // The RGB565 colour of the placeholder picture of a sprite row's action; distinct for every row
 // and action, never black (the key colour).
 uint16_t PlaceholderColour(int row, int action);
 // The colour of a background's layer (mission type 1..21, layer 0..11).
 uint16_t PlaceholderBgColour(int missionType, int layer);
+
+// The placeholder picture of a row's action (its cell of the set's atlas), for tests that build
+// sprites of their own from the set's pictures; and one pixel of it.
+writers::SprPicture PlaceholderPicture(int row, int action);
+writers::SprPicture PlaceholderPixel(int row, int action);
 
 // The places of the placeholder layouts, in screen pixels (the dialogs at their layout places,
 // the buttons at their layout places inside them). Every button is kLayoutButtonW x
