@@ -37,6 +37,15 @@ struct SurvivalScore {
     int mission = 0;   // stored, never shown
 };
 
+// A finished game's result as the play scene enters it: the score goes into the campaign
+// table, the time into the survival table, by the play mode.
+struct HighScoreEntry {
+    int score = 0;
+    float time = 0.0f; // seconds of fight
+    int mission = 0;
+    String name;
+};
+
 struct HighScoreTables {
     std::vector<CampaignScore> campaign;
     std::vector<SurvivalScore> survival;

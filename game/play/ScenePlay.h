@@ -34,6 +34,8 @@
 
 class Bullet;
 class DropItem;
+class Framework;
+class GameRun;
 class Gf2D;
 class HeroShip;
 class Particle;
@@ -51,6 +53,12 @@ struct ScreenFlash {
     float m_fTime = 0.0f;
     float m_fDuration = 0.0f;
     float m_fFrequency = 0.0f;
+};
+
+// The figures of the mission-complete summary, counted up to a fraction of their values.
+struct SummaryFigures {
+    int m_nMissionScore, m_nMissionKills, m_nMissionKillPercent, m_nMissionMoney;
+    int m_nTotalScore, m_nTotalKills, m_nTotalKillPercent, m_nTotalMoney;
 };
 
 // The in-game dialogs, in the order they are built.
@@ -125,6 +133,11 @@ public:
     int ScrollBg(float dt);
     int RenderBgLayer(Gf2D& gf, int n);
 
+    // The framework that owns the scene and the game's shared data; null before the scene is
+    // registered (or, for GetGameRun, under a plain framework).
+    Framework* GetFramework() const;
+    GameRun* GetGameRun() const;
+
     // Game-state queries.
     int GetPlayMode() const { return m_nPlayMode; }
     MissionInfo* GetMission() { return m_pMission.get(); }
@@ -179,6 +192,9 @@ public:
     int ClearRenderLayers();
     int UpdateHud(float dt);
     int RenderHud(Gf2D& gf);
+    // The summary's figures at the fraction r (0..1) of its count: counts truncated, percentages
+    // rounded.
+    SummaryFigures GetSummaryFigures(float r) const;
     int GetPlayfieldRect(Rect& r) const;
 
     // The in-game dialogs.
@@ -188,6 +204,10 @@ public:
     int CreateConfirmDialogs();
     int UpdateHighScore(const HighScoreEntry& entry);
     SpriteDialog* GetDialog(int which) { return m_pDialogs[which]; }
+    // Shows or hides one of the dialogs (nothing before they are built).
+    void SetDialogVisible(int which, int visible);
+    // An interface sound of the game (click, mouse over) while the sound switch is on.
+    void PlayUISound(int which) const;
 
     // The fields, in the order of the record they stand for.
     float m_fPlayTime = 0.0f;
