@@ -2,22 +2,31 @@
 
 #include "engine/audio/SoundDevice.h"
 #include "engine/input/InputManager.h"
+#include "game/ships/En.h"
 
 namespace test {
 
 namespace fs = std::filesystem;
 
-PlayRunner::PlayRunner(const PlayDataSpec& spec) : m_Player(spec.player) {
-    WritePlayData(m_Dir.Path(), spec);
-    m_Dir.Enter();
-    Begin();
+Ship* StandInPlay::AddShip(int type, int difficulty, int pattern) {
+    auto* ship = new En(this, type, difficulty, pattern); // the list owns it
+    ship->SetPos(Vector2(600, 100));
+    ship->SetEntry(ship->ChooseEntry());
+    m_Ships.Add(ship);
+    return ship;
 }
 
-PlayRunner::PlayRunner(const fs::path& gameFolder) : m_Player("Tester") {
+PlayRunner::PlayRunner(const PlayDataSpec& spec, ShipKinds kinds) : m_Player(spec.player) {
+    WritePlayData(m_Dir.Path(), spec);
+    m_Dir.Enter();
+    Begin(kinds);
+}
+
+PlayRunner::PlayRunner(const fs::path& gameFolder, ShipKinds kinds) : m_Player("Tester") {
     fs::copy(gameFolder, m_Dir.Path(), fs::copy_options::recursive);
     fs::create_directories(m_Dir.Path() / "profile" / m_Player);
     m_Dir.Enter();
-    Begin();
+    Begin(kinds);
 }
 
 PlayRunner::~PlayRunner() {
@@ -25,7 +34,7 @@ PlayRunner::~PlayRunner() {
     ShutdownSoundDevice();
 }
 
-void PlayRunner::Begin() {
+void PlayRunner::Begin(ShipKinds kinds) {
     m_pRunner = std::make_unique<SceneRunner>();
     m_pRunner->KeepFrames(false);
     GameRun& run = m_pRunner->GetGameRun();
@@ -38,7 +47,10 @@ void PlayRunner::Begin() {
     InitSoundDevice();
     run.m_UISound[UISOUND_CLICK].Load("Data\\Sound\\Other\\Mouse Click.wav");
     run.m_UISound[UISOUND_MOUSE_OVER].Load("Data\\Sound\\Other\\Mouse Over.wav");
-    m_pPlay = m_pRunner->Add(std::make_unique<ScenePlay>(), "STD_GAMEPLAY");
+    if (kinds == ShipKinds::StandIns)
+        m_pPlay = m_pRunner->Add(std::make_unique<StandInPlay>(), "STD_GAMEPLAY");
+    else
+        m_pPlay = m_pRunner->Add(std::make_unique<ScenePlay>(), "STD_GAMEPLAY");
 }
 
 int PlayRunner::PlaysOf(const Sound* sound) const {

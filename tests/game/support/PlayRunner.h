@@ -21,13 +21,24 @@
 
 namespace test {
 
+// What the scene's AddShip builds: the kinds themselves, or stand-ins of the requested type,
+// difficulty and pattern that enter from no side and do nothing (for tests of the mission and
+// the scene that must not depend on what the kinds do).
+enum class ShipKinds { Real, StandIns };
+
+// The play scene with stand-in ships.
+class StandInPlay : public ScenePlay {
+public:
+    Ship* AddShip(int type, int difficulty, int pattern) override;
+};
+
 class PlayRunner {
 public:
     // The placeholder set written into a scratch game folder.
-    explicit PlayRunner(const PlayDataSpec& spec = {});
+    explicit PlayRunner(const PlayDataSpec& spec = {}, ShipKinds kinds = ShipKinds::StandIns);
     // An existing game folder (the generated data set), copied into a scratch folder so that
     // what play writes (the profile, the high scores) stays there.
-    explicit PlayRunner(const std::filesystem::path& gameFolder);
+    explicit PlayRunner(const std::filesystem::path& gameFolder, ShipKinds kinds = ShipKinds::Real);
     ~PlayRunner();
     PlayRunner(const PlayRunner&) = delete;
     PlayRunner& operator=(const PlayRunner&) = delete;
@@ -69,7 +80,7 @@ public:
     ScratchDir& Dir() { return m_Dir; }
 
 private:
-    void Begin();
+    void Begin(ShipKinds kinds);
 
     ScratchDir m_Dir{"play"};
     std::unique_ptr<SceneRunner> m_pRunner;
