@@ -2,6 +2,7 @@
 #include "engine/app/GameApp.h"
 #include "frontend/SceneLogo.h"
 #include "frontend/SceneSelectProfile.h"
+#include "game/play/ScenePlay.h"
 
 #include <memory>
 
@@ -23,6 +24,7 @@ int GameApp::CreateScenes(int) {
     // logo as an unregistered key ends it.
     Register<SceneLogo>(*fw, "SCENE_LOGO");
     Register<SceneSelectProfile>(*fw, "SCENE_SELECT_PROFILE");
+    Register<ScenePlay>(*fw, "STD_GAMEPLAY");
     fw->ChangeScene("SCENE_LOGO");
     return 1;
 }

@@ -48,7 +48,8 @@ int Round(float v) {
 int ScenePlay::Render() {
     Framework* fw = GetFramework();
     GameRun* run = GetGameRun();
-    if (!fw) return 1;
+    // A paint of the window before the scene was loaded has nothing to draw.
+    if (!fw || !m_pHero) return 1;
     Gf2D& gf = fw->m_Gf2D;
     if (!m_bLoaded) {
         int type = 0;

@@ -44,8 +44,10 @@ TEST(ScenePlay, BeforeTheFirstDrawingNothingOfTheMissionRuns) {
     PlayRunner play;
     play.Run().m_nPlayMode = GPLAY_MISSION;
     play.Runner().Start("STD_GAMEPLAY");
-    play.Runner().App().Update(kFrame, 0, 0); // Load, then a frame before any Render
     ScenePlay& scene = play.Scene();
+    EXPECT_EQ(scene.Render(), 1); // a paint of the window before the scene is loaded
+    EXPECT_EQ(scene.GetMission(), nullptr);
+    play.Runner().App().Update(kFrame, 0, 0); // Load, then a frame before any Render
     ASSERT_NE(scene.GetHeroShip(), nullptr);
     EXPECT_EQ(scene.GetMission(), nullptr);
     for (int d = 0; d < kPlayDialogCount; ++d) {
