@@ -139,4 +139,40 @@ TEST(SelectProfileRun, TheGeneratedPagesTakeClicksWhereTheyAreDrawn) {
     EXPECT_EQ(std::string(runner.GetGameRun().m_PlayerName.GetBuffer()), "Captain Nemo");
 }
 
+TEST(SelectProfileRun, AFreshStartNamesTheFirstPlayerOverTheGeneratedSet) {
+    const fs::path data = test::GeneratedSet();
+    if (data.empty()) GTEST_SKIP() << "no generated data set";
+    test::ScratchDir dir("profilefirst");
+    test::Mirror(data, dir.Path());
+    fs::remove_all(dir.Path() / "profile"); // not even the folder
+    dir.Enter();
+    GuiScope gui;
+    test::EventLog log;
+    test::SceneRunner runner;
+    Scene_* scene = runner.Add(std::make_unique<Scene_>(), "SCENE_SELECT_PROFILE");
+    runner.Add(std::make_unique<test::RecordingScene>("SCENE_MAIN_MENU", log), "SCENE_MAIN_MENU");
+    runner.Start("SCENE_SELECT_PROFILE");
+    for (int i = 0; i < 40; ++i) runner.Frame(kStep);
+    ASSERT_EQ(scene->GetMode(), Scene_::MODE_FIRST_PLAYER);
+    const auto click = [&](Point p) {
+        runner.Move(p.x, p.y);
+        runner.Frame(kStep);
+        runner.Press(p.x, p.y);
+        runner.Frame(kStep);
+        runner.Release(p.x, p.y);
+        runner.Frame(kStep);
+    };
+    click(Centre(*scene->GetEditBox()));
+    runner.Type("Ace");
+    runner.Frame(kStep);
+    const std::vector<uint16_t>& shown = runner.Frames().back();
+    test::DumpBmp((data.parent_path() / "select-profile-first.bmp").string(), shown.data(), 640,
+                  480, 640);
+    click(Centre(*scene->GetNameButton(0)));
+    runner.Frame(kStep);
+    EXPECT_EQ(runner.GetGameRun().GetCurrent()->GetName(), "SCENE_MAIN_MENU");
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "profile" / "Ace"));
+    EXPECT_EQ(dir.Read("profile/nplay.dat"), std::string("\3\0\0\0Ace", 7));
+}
+
 } // namespace
