@@ -120,7 +120,8 @@ TEST(HighScoreFile, TheHighScoreScenesDefaultsDescend) {
 TEST(HighScoreFile, AReadFileWritesBackByteForByte) {
     std::string file = Count(10) + Row("Ace", 900, 21) + Row("", 800, 5) + Row("B", 700, 4) +
                        Row("", 600, 3) + Vandrels(6) + Count(10);
-    for (int i = 0; i < 10; ++i) file += Row(i == 2 ? "" : "Pilot", Bits(100.5f - i), i);
+    for (int i = 0; i < 10; ++i)
+        file += Row(i == 2 ? "" : "Pilot", Bits(100.5f - static_cast<float>(i)), i);
     HighScoreTables t;
     const HighScoreReadResult r = Parse(file, t);
     EXPECT_EQ(r.campaignRead, 1);

@@ -6,8 +6,10 @@
 #include "game/ships/En.h"
 #include "game/ships/HeroShip.h"
 #include "gui/SpriteDialog.h"
+#include "platform/ScanCodes.h"
 #include "tests/game/support/PlayRunner.h"
 #include "tests/support/FatalTrap.h"
+#include "tests/support/RecordingScene.h"
 
 #include <gtest/gtest.h>
 
@@ -296,6 +298,66 @@ TEST(PlayMission, TheSummarysContinueCompletesTheMissionThroughTheMachine) {
     play.Frame();
     EXPECT_EQ(play.Runner().GetGameRun().GetCurrent(), nullptr); // not registered here
     EXPECT_EQ(scene.GetMission(), nullptr);
+}
+
+// Whole games through the real frame at 60 frames a second with scripted input: the final
+// mission from its intro to the ending, and a survival game to its game over and the scores.
+TEST(PlayMission, TheFinalMissionRunsFromItsIntroToTheEnding) {
+    test::EventLog log; // outlives the scenes, which write to it when they end
+    PlayRunner play;
+    play.Runner().Add(std::make_unique<test::RecordingScene>("SCENE_ENDING", log), "SCENE_ENDING");
+    play.Run().m_PlayerData.m_nScore = 5000;
+    play.StartMission(21);
+    ScenePlay& scene = play.Scene();
+    const auto in = [&](int state) { return scene.GetMission()->m_nState == state; };
+    play.Hold(plat::DIK_SPACE); // fire all along: the bits act only while fighting
+    EXPECT_GT(play.FramesUntil([&] { return in(MSS_FIGHTENEMY); }, 300), 230);
+    EXPECT_GT(play.FramesUntil([&] { return in(MSS_BOSSINTRO); }, 300), 55);
+    EXPECT_GT(play.FramesUntil([&] { return in(MSS_FIGHTBOSS); }, 400), 295);
+    play.Frame();
+    ASSERT_EQ(scene.m_Ships.GetCount(), 1);
+    scene.m_Ships[0]->Kill(1); // the player destroys the boss
+    EXPECT_GT(play.FramesUntil([&] { return in(MSS_SUMMARY); }, 10), 0);
+    EXPECT_EQ(scene.GetMission()->m_nKills, 1);
+    EXPECT_GT(
+        play.FramesUntil([&] { return scene.GetDialog(DLG_MISSIONCOMPLETE)->IsVisible(); }, 400),
+        180);
+    play.Frames(200); // the figures count up
+    play.Let(plat::DIK_SPACE);
+    play.Click(test::kMissionCompleteContinue.x + 5, test::kMissionCompleteContinue.y + 5);
+    play.Frame();
+    EXPECT_EQ(play.Runner().GetGameRun().GetCurrent()->GetName(), "SCENE_ENDING");
+    HighScoreTables t;
+    LoadHighScores(kHighScoreFile, t, HighScoreTables{});
+    ASSERT_FALSE(t.campaign.empty());
+    EXPECT_EQ(t.campaign[0].score, 5000 + 100); // the boss's reward, once
+}
+
+TEST(PlayMission, ASurvivalGameRunsToItsGameOverAndTheScores) {
+    test::EventLog log;
+    PlayRunner play;
+    play.Runner().Add(std::make_unique<test::RecordingScene>("SCENE_HIGH_SCORE", log),
+                      "SCENE_HIGH_SCORE");
+    play.StartSurvival();
+    ScenePlay& scene = play.Scene();
+    const auto in = [&](int state) { return scene.GetMission()->m_nState == state; };
+    play.Hold(plat::DIK_UP);
+    ASSERT_GT(play.FramesUntil([&] { return in(MSS_FIGHTENEMY); }, 300), 0);
+    play.Frames(600);
+    EXPECT_EQ(scene.GetEnemyCount(), 3); // 10 s in: three at most, the stand-ins never leave
+    EXPECT_GE(scene.GetMission()->m_nEnemiesSpawned, 3);
+    scene.GetHeroShip()->SetDead();
+    ASSERT_GT(play.FramesUntil([&] { return in(MSS_GAMEOVER); }, 5), 0);
+    ASSERT_GT(play.FramesUntil([&] { return scene.GetDialog(DLG_GAMEOVER)->IsVisible(); }, 200),
+              120);
+    const float fought = scene.GetMission()->m_fFightTime;
+    play.Let(plat::DIK_UP);
+    play.Click(test::kGameOverExit.x + 5, test::kGameOverExit.y + 5);
+    play.Frame();
+    EXPECT_EQ(play.Runner().GetGameRun().GetCurrent()->GetName(), "SCENE_HIGH_SCORE");
+    EXPECT_EQ(play.Run().m_bResultPending, 1);
+    EXPECT_FLOAT_EQ(play.Run().m_fResultTime, fought);
+    EXPECT_GT(fought, 10.0f);
 }
 
 TEST(PlayMission, ASurvivalGameCannotBeCompleted) {

@@ -157,8 +157,9 @@ TEST_F(HpBarTest, TheBarsPictureFollowsTheShareOfHealthLeft) {
     for (const Case& c : cases) {
         Set(c.hp, static_cast<float>(c.hp));
         // The bar's right end at 15 - lost x 87 + 63, rounded as pictures are placed.
-        const int right =
-            static_cast<int>(std::lround(15.0f - (400.0f - c.hp) / 400.0f * 87.0f)) + 63;
+        const int right = static_cast<int>(std::lround(15.0f - (400.0f - static_cast<float>(c.hp)) /
+                                                                   400.0f * 87.0f)) +
+                          63;
         EXPECT_EQ(At(right), c.colour) << c.hp;
         EXPECT_NE(At(right + 1), c.colour) << c.hp;
     }
