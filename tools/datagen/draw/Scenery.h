@@ -55,6 +55,28 @@ void WeedStrand(Canvas& c, double x, double baseY, double top, Rgb colour, doubl
 void Coral(Canvas& c, double x, double y, double size, std::uint64_t seed,
            Rgb light = palette::CoralLight, Rgb base = palette::Coral, bool bInk = true);
 
+// A far ridge seen through the water: flat rock from y = ridge(x) down to `bottom` across the
+// width, then `weeds` far strands of kelp, no outlines, rooted at `roots` with their tops between
+// `top0` and `top1` (each strand's place, top and width drawn from rng in that order).
+struct FarWeeds {
+    int count = 12;
+    double roots = 430;
+    double top0 = 250, top1 = 330;
+};
+template <typename F>
+void FarRidge(Canvas& c, double w, double bottom, F&& ridge, const FarWeeds& weeds,
+              synth::Rng& rng) {
+    c.NewPath();
+    c.Band(0, w, 10, bottom, ridge);
+    c.Fill(Paint::Solid(ThroughWater(palette::Rock, 0.85f)));
+    for (int i = 0; i < weeds.count; ++i) {
+        const double x = rng.Range(0, static_cast<float>(w));
+        const double top =
+            rng.Range(static_cast<float>(weeds.top0), static_cast<float>(weeds.top1));
+        const double width = rng.Range(3, 6);
+        WeedStrand(c, x, weeds.roots, top, ThroughWater(palette::Kelp, 0.7f), 0.9, width, rng);
+    }
+}
 // Sand from the surface line y = f(x) down to `bottom`: SandLight at the line to SandDark below.
 template <typename F>
 void Sand(Canvas& c, double x0, double x1, double top, double bottom, F&& surface) {

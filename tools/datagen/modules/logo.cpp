@@ -10,6 +10,7 @@
 // jumps at a change of state.
 #include "frontend/SceneLogo.h"
 #include "tools/datagen/core/Module.h"
+#include "tools/datagen/draw/BubbleColumns.h"
 #include "tools/datagen/draw/Canvas.h"
 #include "tools/datagen/draw/Craft.h"
 #include "tools/datagen/draw/Glyphs.h"
@@ -37,19 +38,18 @@ constexpr const char* kBubbles = "data\\Logo\\Bubbles.tga";
 constexpr const char* kBlack = "data\\Logo\\Black.bmp";
 
 constexpr int kW = 640, kH = 480;
-constexpr float kFade = 1.25f;         // each fade
-constexpr float kHold = 2.5f;          // the logo alone
-constexpr float kBubblePeriod = 1.25f; // divides both
-constexpr int kBubbleRise = 80;        // pixels a bubble rises in one period: the pattern's repeat
-constexpr int kStripW = 16;
-constexpr int kStripH = kH + kBubbleRise;
+constexpr float kFade = 1.25f; // each fade
+constexpr float kHold = 2.5f;  // the logo alone
 
-struct Column {
-    float x;    // left edge of the strip on the screen
-    float sway; // pixels of side-to-side drift over a period
-};
-constexpr Column kColumns[] = {{34, 2}, {86, -2}, {212, 1.5f}, {508, -1.5f}, {566, 2}, {606, -2}};
-constexpr int kColumnCount = sizeof kColumns / sizeof kColumns[0];
+// The columns of bubbles; their period (1.25 s) divides both fades and the hold.
+BubbleColumns Columns() {
+    return {"logo bubbles",
+            {{34, 2}, {86, -2}, {212, 1.5f}, {508, -1.5f}, {566, 2}, {606, -2}},
+            1.25f,
+            80,
+            kH,
+            16};
+}
 
 FontFace TitleFace() {
     const std::string file = FindFontFile("DejaVuSans-Bold.ttf");
@@ -64,20 +64,13 @@ void Water(Canvas& c) {
     LightShafts(c, Shafts{}, rng);
 }
 
-void FarRidge(Canvas& c) {
-    c.NewPath();
-    c.Band(0, kW, 10, kH, [](double x) {
-        return 372 - 22 * std::sin(x * 0.011 + 0.8) - 10 * std::sin(x * 0.037);
-    });
-    c.Fill(Paint::Solid(ThroughWater(palette::Rock, 0.85f)));
-    // Kelp far off, no outlines.
+// The ridge and kelp far off.
+void Distance(Canvas& c) {
     Rng rng(SeedOf("logo far kelp"));
-    for (int i = 0; i < 14; ++i) {
-        const double x = rng.Range(0, kW);
-        const double top = rng.Range(250, 330);
-        const double width = rng.Range(3, 6);
-        WeedStrand(c, x, 420, top, ThroughWater(palette::Kelp, 0.7f), 0.9, width, rng);
-    }
+    FarRidge(
+        c, kW, kH,
+        [](double x) { return 372 - 22 * std::sin(x * 0.011 + 0.8) - 10 * std::sin(x * 0.037); },
+        {14, 420, 250, 330}, rng);
 }
 
 void Floor(Canvas& c) {
@@ -145,53 +138,11 @@ Image LogoScene() {
     Image img(kW, kH);
     Canvas c(img);
     Water(c);
-    FarRidge(c);
+    Distance(c);
     Title(c);
     Submarine(c, 90, 318);
     Floor(c);
     return img;
-}
-
-// Columns of bubbles: one strip per column, the pattern repeating every kBubbleRise rows so that
-// a strip moved up by that much looks the same. Bubbles fade toward the surface.
-Image Bubbles() {
-    Image img(kStripW * kColumnCount, kStripH);
-    Canvas c(img);
-    for (int col = 0; col < kColumnCount; ++col) {
-        Rng rng(SeedOf("logo bubbles", static_cast<std::uint64_t>(col)));
-        const int count = 3 + static_cast<int>(rng.Uniform() * 2);
-        for (int b = 0; b < count; ++b) {
-            const double bx = col * kStripW + kStripW / 2.0 + rng.Range(-3.5, 3.5);
-            const double r = rng.Range(1.4, 3.6);
-            const double phase = rng.Range(0, kBubbleRise);
-            for (double by = phase; by < kStripH + r; by += kBubbleRise) {
-                const double fade = std::clamp((by - 40.0) / 260.0, 0.0, 1.0);
-                if (fade <= 0) continue;
-                Bubble(c, bx, by, r, fade);
-            }
-        }
-    }
-    return img;
-}
-
-// The bubble columns' layers: each strip rises by one repeat per period, swaying a little.
-std::vector<writers::SprLayer> BubbleLayers() {
-    std::vector<writers::SprLayer> layers;
-    for (int col = 0; col < kColumnCount; ++col) {
-        const Column& k = kColumns[col];
-        writers::SprLayer layer =
-            writers::StillLayer(PartPicture(kBubbles, col * kStripW, 0, kStripW, kStripH, false));
-        const float p = kBubblePeriod;
-        writers::SetOffsets(layer,
-                            {{k.x, 0},
-                             {k.x + k.sway, -kBubbleRise * 0.25f},
-                             {k.x, -kBubbleRise * 0.5f},
-                             {k.x - k.sway, -kBubbleRise * 0.75f},
-                             {k.x, float(-kBubbleRise)}},
-                            {0, p * 0.25f, p * 0.5f, p * 0.75f, p}, true, true);
-        layers.push_back(layer);
-    }
-    return layers;
 }
 
 writers::SprLayer SceneLayer() {
@@ -204,7 +155,8 @@ writers::SprLayer SceneLayer() {
 datagen::Bytes LogoCollection() {
     writers::SprSprite logo{"LOGO", {}};
     writers::SprAction hold{"0", {}};
-    for (const writers::SprLayer& l : BubbleLayers()) hold.layers.emplace_back(l);
+    for (const writers::SprLayer& l : BubbleLayers(Columns(), kBubbles))
+        hold.layers.emplace_back(l);
     hold.layers.emplace_back(SceneLayer()); // the last layer is drawn first: the scene behind
     logo.actions.push_back(hold);
 
@@ -213,7 +165,7 @@ datagen::Bytes LogoCollection() {
     writers::SprSprite fadeIn{"FADE_IN", {writers::SingleLayerAction("IN", black)}};
 
     writers::SprAction leave{"OUT", {}};
-    for (writers::SprLayer l : BubbleLayers()) {
+    for (writers::SprLayer l : BubbleLayers(Columns(), kBubbles)) {
         writers::SetAlphas(l, {1.0f, 0.0f}, {0.0f, kFade}, false, true);
         leave.layers.emplace_back(l);
     }
@@ -239,7 +191,7 @@ DATAGEN_MODULE(logo) {
         writers::TgaOptions tga;
         tga.bpp = 32;
         tga.rle = true;
-        return writers::WriteTga(WithAlpha(Bubbles()), tga);
+        return writers::WriteTga(WithAlpha(PaintBubbleStrips(Columns())), tga);
     });
     manifest.AddFile(kBlack, FileKind::Picture, [] {
         return writers::PackBmp(writers::WriteBmp24(writers::RgbaImage(kW, kH, {0, 0, 0, 255})));

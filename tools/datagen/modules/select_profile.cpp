@@ -186,17 +186,13 @@ Image Background() {
     SurfaceRipples(c, kW);
     Rng shafts(SeedOf("select profile shafts"));
     LightShafts(c, Shafts{}, shafts);
-    c.NewPath();
-    c.Band(0, kW, 10, kH, [](double x) {
-        return 380 - 18 * std::sin(x * 0.013 + 2.1) - 8 * std::sin(x * 0.041 + 0.3);
-    });
-    c.Fill(Paint::Solid(ThroughWater(palette::Rock, 0.85f)));
     Rng weed(SeedOf("select profile weed"));
-    for (int i = 0; i < 12; ++i) {
-        const double x = weed.Range(0, kW);
-        WeedStrand(c, x, 424, weed.Range(270, 340), ThroughWater(palette::Kelp, 0.7f), 0.9,
-                   weed.Range(3, 6), weed);
-    }
+    FarRidge(
+        c, kW, kH,
+        [](double x) {
+            return 380 - 18 * std::sin(x * 0.013 + 2.1) - 8 * std::sin(x * 0.041 + 0.3);
+        },
+        {12, 424, 270, 340}, weed);
     Sand(c, 0, kW, 428, kH,
          [](double x) { return 434 + 5 * std::sin(x * 0.018 + 0.5) + 3 * std::sin(x * 0.06); });
     Rng floor(SeedOf("select profile floor"));
