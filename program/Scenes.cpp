@@ -1,7 +1,9 @@
 // The scene table of the game: every scene of the program is registered here.
 #include "engine/app/GameApp.h"
 #include "frontend/SceneLogo.h"
+#include "frontend/SceneMainMenu.h"
 #include "frontend/SceneSelectProfile.h"
+#include "frontend/SceneTitle.h"
 #include "game/play/ScenePlay.h"
 
 #include <memory>
@@ -20,10 +22,11 @@ void Register(Framework& fw, const char* key) {
 int GameApp::CreateScenes(int) {
     Framework* fw = GetFramework();
     if (!fw) return 0;
-    // The logo leads to "SCENE_TITLE"; until that scene is registered, the run ends after the
-    // logo as an unregistered key ends it.
+    // A switch to a key that is not registered (yet) ends the run, as "Exit" does.
     Register<SceneLogo>(*fw, "SCENE_LOGO");
+    Register<SceneTitle>(*fw, "SCENE_TITLE");
     Register<SceneSelectProfile>(*fw, "SCENE_SELECT_PROFILE");
+    Register<SceneMainMenu>(*fw, "SCENE_MAIN_MENU");
     Register<ScenePlay>(*fw, "STD_GAMEPLAY");
     fw->ChangeScene("SCENE_LOGO");
     return 1;

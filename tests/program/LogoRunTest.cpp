@@ -1,5 +1,7 @@
 // The game as it starts: with the generated data set, the logo fades in, shows and fades out in
-// the frames the real program presents, and the run ends after it.
+// the frames the real program presents; the title follows it, and closing the window ends the
+// run.
+#include "engine/app/Application.h"
 #include "engine/app/GameApp.h"
 #include "engine/app/MainLoop.h"
 #include "engine/sprite/SpriteCollection.h"
@@ -10,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,7 +53,7 @@ float Duration(const SpriteCollection& logo, const char* sprite, const char* act
     return a ? a->GetDuration() : 0.0f;
 }
 
-TEST(LogoRun, TheGeneratedLogoFadesInShowsAndFadesOutThenTheRunEnds) {
+TEST(LogoRun, TheGeneratedLogoFadesInShowsAndFadesOutThenTheTitleFollows) {
     const fs::path data = GeneratedLogo();
     if (data.empty()) GTEST_SKIP() << "the data set holds no data\\Logo.gan yet";
     test::ScratchDir dir("logorun");
@@ -71,11 +74,22 @@ TEST(LogoRun, TheGeneratedLogoFadesInShowsAndFadesOutThenTheRunEnds) {
     constexpr int kMaxPasses = 5000;
     plat::HeadlessBackend& sys = test::InstallHeadless();
     sys.SetAutoIdle(kStepMs, kMaxPasses);
+    // The logo's frames, then a few of the title's, then the window is closed.
+    const int passes = static_cast<int>((fadeIn + shown + fadeOut) * 1000 / kStepMs) + 30;
+    for (int i = 0; i < passes; ++i) sys.PushIdle(kStepMs);
+    sys.Push(plat::Closed{});
     std::vector<std::vector<uint16_t>> frames;
-    sys.SetFrameHook([&](const uint16_t*, int) { frames.push_back(sys.LastFrame()); });
+    std::vector<std::string> scenes;
+    sys.SetFrameHook([&](const uint16_t*, int) {
+        const Scene* current = g_pApp->GetFramework()->GetCurrent();
+        const std::string name = current ? current->GetName().GetBuffer() : "";
+        if (scenes.empty() || scenes.back() != name) scenes.push_back(name);
+        if (name == "SCENE_LOGO") frames.push_back(sys.LastFrame());
+    });
     EXPECT_EQ(RunGame(CreateApp), 0);
     sys.SetFrameHook(nullptr);
-    EXPECT_LT(sys.IdlePassesTaken(), kMaxPasses); // it ended by itself
+    EXPECT_LT(sys.IdlePassesTaken(), kMaxPasses); // closing the window ended it
+    EXPECT_EQ(scenes, (std::vector<std::string>{"SCENE_LOGO", "SCENE_TITLE"}));
 
     // One presented frame per 16 ms of the three states; each state ends in the first frame that
     // reaches its length, and the start and the switches add a frame or two.
