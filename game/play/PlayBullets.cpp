@@ -19,6 +19,7 @@
 #include "game/world/Playfield.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -68,13 +69,60 @@ Rect BeamBox(const Vector2& p) {
     return r;
 }
 
-// A ship is touched by a box at a point of a line along dir: their rectangles overlap and, with
-// the line test, the ship's picture lies within 5 pixels of the point along the line.
-bool Touches(const Ship& ship, const Rect& box, const Vector2& p, const Vector2& dir,
-             bool lineTest) {
-    if (!ship.IsRectIntersect(box)) return false;
+// A ship is touched by a box at a point of a line along dir: its rectangle overlaps the box
+// and, with the line test, its picture lies within 5 pixels of the point along the line.
+bool Touches(const Ship& ship, const Rect& rect, const Rect& box, const Vector2& p,
+             const Vector2& dir, bool lineTest) {
+    if (!RectOverlap(rect, box)) return false;
     return !lineTest || ship.IsLineInRect(p - dir * 5.0f, dir, 10.0f, 1.0f);
 }
+
+Rect RectOf(const Ship& ship) {
+    Rect r;
+    ship.GetRect(r);
+    return r;
+}
+
+// The rectangles of what bullets hit, for one bullet frame. Nothing moves or changes its frame
+// while bullets are processed except through a hit, so each rectangle is taken once, and all
+// are taken again after any hit (which may also have changed the ship list).
+class TargetRects {
+public:
+    explicit TargetRects(ScenePlay& play) : m_Play(play) {}
+
+    const Rect& OfShip(int index) {
+        if (!m_bShips || index >= static_cast<int>(m_Ships.size())) {
+            m_Ships.clear();
+            for (const Ship* ship : m_Play.m_Ships) m_Ships.push_back(RectOf(*ship));
+            m_bShips = true;
+        }
+        return m_Ships[static_cast<size_t>(index)];
+    }
+    const Rect& OfHero() {
+        if (!m_bHero) m_Hero = RectOf(*m_Play.m_pHero);
+        m_bHero = true;
+        return m_Hero;
+    }
+    const Rect& OfBall(int k) {
+        const Array<NeedleBall*>& balls = m_Play.m_pHero->m_NeedleBalls;
+        if (!m_bBalls || k >= static_cast<int>(m_Balls.size())) {
+            m_Balls.clear();
+            for (const NeedleBall* ball : balls) m_Balls.push_back(RectOf(*ball));
+            m_bBalls = true;
+        }
+        return m_Balls[static_cast<size_t>(k)];
+    }
+    void Changed() { m_bShips = m_bHero = m_bBalls = false; }
+
+private:
+    ScenePlay& m_Play;
+    std::vector<Rect> m_Ships;
+    std::vector<Rect> m_Balls;
+    Rect m_Hero;
+    bool m_bShips = false;
+    bool m_bHero = false;
+    bool m_bBalls = false;
+};
 
 bool IsTarget(Ship& ship) {
     return ship.IsAlive() && ship.IsBodyVulnerable();
@@ -82,7 +130,7 @@ bool IsTarget(Ship& ship) {
 
 class Missiles {
 public:
-    Missiles(ScenePlay& play, float dt) : m_Play(play), m_fDt(dt) {}
+    Missiles(ScenePlay& play, float dt) : m_Play(play), m_Rects(play), m_fDt(dt) {}
 
     void Process(int index);
 
@@ -108,6 +156,7 @@ private:
 
     // A hit: the damage, the hit flash and the sound.
     void Hit(Ship& target, int damage, int cause, int sound) {
+        m_Rects.Changed();
         target.Damage(damage, cause);
         target.StartHitFlash(kHitFlashDuration, kHitFlashFrequency);
         m_Play.PlaySound(sound, 0);
@@ -126,6 +175,7 @@ private:
     // An enemy hit on a needle ball: its counter-attack, the sound and sparks.
     void HitNeedleBall(NeedleBall& ball, const Vector2& sparks) {
         const int ring = RandomRange(3, 7);
+        m_Rects.Changed(); // its frame is the attack's now
         ball.StartAttack(ring);
         m_Play.PlaySound(SND_DAMAGE, 0);
         AddHitSparks(m_Play, 12, sparks);
@@ -140,6 +190,7 @@ private:
     }
 
     ScenePlay& m_Play;
+    TargetRects m_Rects;
     float m_fDt;
 };
 
@@ -244,7 +295,7 @@ Step5 Missiles::HeroBeam(int index, HeroLaser& l) {
         stopped = point.y >= GetPlayfieldBottom() || BeamMeetsBullet(index, l, box);
         for (int k = 0; shipsToo && !stopped && k < m_Play.m_Ships.GetCount(); ++k) {
             Ship& ship = *m_Play.m_Ships[k];
-            stopped = IsTarget(ship) && Touches(ship, box, point, dir, true);
+            stopped = IsTarget(ship) && Touches(ship, m_Rects.OfShip(k), box, point, dir, true);
         }
         if (stopped) break;
     }
@@ -264,7 +315,9 @@ Step5 Missiles::HeroBeam(int index, HeroLaser& l) {
         for (ListWalk walk(m_Play.m_ShipWalks); walk.Index() < m_Play.m_Ships.GetCount();
              walk.Next()) {
             Ship& ship = *m_Play.m_Ships[walk.Index()];
-            if (!IsTarget(ship) || !Touches(ship, box, point, dir, true)) continue;
+            if (!IsTarget(ship) ||
+                !Touches(ship, m_Rects.OfShip(walk.Index()), box, point, dir, true))
+                continue;
             Hit(ship, l.m_nDamage, kCauseHero, SND_DAMAGE);
             AfterShipHit(walk.Index(), point);
         }
@@ -485,9 +538,9 @@ Step5 Missiles::EnemyBeam(int index, EnemyLaser& l) {
         bool heroNear = false;
         unsigned ballsNear = 0;
         if (enemy && hero) {
-            heroNear = hero->IsAlive() && hero->IsRectIntersect(reach);
+            heroNear = hero->IsAlive() && RectOverlap(m_Rects.OfHero(), reach);
             for (int k = 0; k < hero->m_NeedleBalls.GetCount() && k < 32; ++k)
-                if (hero->m_NeedleBalls[k]->IsRectIntersect(reach)) ballsNear |= 1u << k;
+                if (RectOverlap(m_Rects.OfBall(k), reach)) ballsNear |= 1u << k;
         }
         Array<int> struck; // the ships hit this tick, by id
         bool hit = false;
@@ -498,12 +551,15 @@ Step5 Missiles::EnemyBeam(int index, EnemyLaser& l) {
             if (enemy) {
                 for (int k = 0; ballsNear && k < hero->m_NeedleBalls.GetCount() && k < 32; ++k) {
                     NeedleBall& ball = *hero->m_NeedleBalls[k];
-                    if (!(ballsNear & (1u << k)) || !Touches(ball, box, point, dir, true)) continue;
+                    if (!(ballsNear & (1u << k)) ||
+                        !Touches(ball, m_Rects.OfBall(k), box, point, dir, true))
+                        continue;
                     ballsNear &= ~(1u << k);
                     HitNeedleBall(ball, head);
                     hit = true;
                 }
-                if (heroNear && hero->IsAlive() && Touches(*hero, box, point, dir, true)) {
+                if (heroNear && hero->IsAlive() &&
+                    Touches(*hero, m_Rects.OfHero(), box, point, dir, true)) {
                     heroNear = false;
                     HitHero(*hero, l.m_nDamage, head);
                     hit = true;
@@ -513,7 +569,9 @@ Step5 Missiles::EnemyBeam(int index, EnemyLaser& l) {
             for (ListWalk walk(m_Play.m_ShipWalks); walk.Index() < m_Play.m_Ships.GetCount();
                  walk.Next()) {
                 Ship& ship = *m_Play.m_Ships[walk.Index()];
-                if (!IsTarget(ship) || !Touches(ship, box, point, dir, true)) continue;
+                if (!IsTarget(ship) ||
+                    !Touches(ship, m_Rects.OfShip(walk.Index()), box, point, dir, true))
+                    continue;
                 if (std::find(struck.begin(), struck.end(), ship.m_nUniqueId) != struck.end())
                     continue;
                 struck.Add(ship.m_nUniqueId);
@@ -577,7 +635,8 @@ bool Missiles::HitShips(Bullet& b, const Rect& box, const Vector2& p, const Vect
     bool hit = false;
     for (ListWalk walk(m_Play.m_ShipWalks); walk.Index() < m_Play.m_Ships.GetCount(); walk.Next()) {
         Ship& ship = *m_Play.m_Ships[walk.Index()];
-        if (!IsTarget(ship) || !Touches(ship, box, p, dir, lineTest)) continue;
+        if (!IsTarget(ship) || !Touches(ship, m_Rects.OfShip(walk.Index()), box, p, dir, lineTest))
+            continue;
         hit = true;
         Hit(ship, b.m_nDamage, kCauseHero, SND_DAMAGE);
         AfterShipHit(walk.Index(), p);
@@ -591,12 +650,13 @@ bool Missiles::HitHeroSide(Bullet& b, const Rect& box, const Vector2& p, const V
     HeroShip* hero = Hero();
     if (!hero) return false;
     bool hit = false;
-    for (NeedleBall* ball : hero->m_NeedleBalls) {
-        if (!Touches(*ball, box, p, dir, lineTest)) continue;
+    for (int k = 0; k < hero->m_NeedleBalls.GetCount(); ++k) {
+        NeedleBall& ball = *hero->m_NeedleBalls[k];
+        if (!Touches(ball, m_Rects.OfBall(k), box, p, dir, lineTest)) continue;
         hit = true;
-        HitNeedleBall(*ball, p);
+        HitNeedleBall(ball, p);
     }
-    if (hero->IsAlive() && Touches(*hero, box, p, dir, lineTest)) {
+    if (hero->IsAlive() && Touches(*hero, m_Rects.OfHero(), box, p, dir, lineTest)) {
         hit = true;
         HitHero(*hero, b.m_nDamage, p);
     }
