@@ -13,24 +13,28 @@
 // the peak particle count.
 // BM_BeamSweep: the submarine's laser sweeping over 200 bullets and 16 ships.
 // BM_EnemyLasers: 150 enemy lasers of length 100 that hit nothing, among 100 bullets.
-// BM_BusyFrame: one rendered frame with the real blitters: a full-screen background, 3000
-// additive 32 x 32 particles and two lasers drawn through the render layers, plus the
-// simulation of those particles.
+// BM_BusyFrame: one frame of the real play scene over the placeholder data set (mission 1, its
+// full-screen background layers, the heads-up display) with 3000 additive 32 x 32 particles and
+// two lasers: the simulation and the scene's own Render with the real blitters.
 #include "engine/app/GameRun.h"
 #include "engine/core/Random.h"
 #include "engine/gfx/Gf2D.h"
-#include "engine/object/RenderLayers.h"
 #include "game/effects/Particle.h"
 #include "game/ships/HeroShip.h"
 #include "game/weapons/Bullet.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "tests/game/support/CombatScene.h"
+#include "tests/game/support/PlayRunner.h"
+#include "tools/writers/SpriteWriter.h"
+#include "tools/writers/TgaWriter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -202,62 +206,70 @@ void BM_EnemyLasers(benchmark::State& state) {
 }
 BENCHMARK(BM_EnemyLasers)->Unit(benchmark::kMicrosecond);
 
+// The real play scene over the placeholder data set (its backgrounds are full-screen layers),
+// mission 1 loaded, its glow row a 32 x 32 soft disc with a plane.
 void BM_BusyFrame(benchmark::State& state) {
-    auto backend = std::make_unique<plat::HeadlessBackend>();
-    plat::HeadlessBackend& sys = *backend;
-    plat::Install(std::move(backend));
-    plat::WindowSpec spec;
-    sys.OpenWindow(spec);
-    Gf2D gf;
-    gf.Create(0);
+    using namespace writers;
+    test::PlayDataSpec spec;
+    SprPicture disc;
+    disc.file = "Data\\GLOW32.TGA";
+    SprSprite glowSprite;
+    glowSprite.name = "BUBBLE01";
+    for (int i = 0; i < 3; ++i)
+        glowSprite.actions.push_back(SingleLayerAction("A" + std::to_string(i), StillLayer(disc)));
+    spec.sprites[SPR_BUBBLE01] = glowSprite;
+    test::PlayRunner play(spec);
     {
-        Arena a(false);
-        // A full-screen keyed background and an additive 32 x 32 glow with its plane.
-        test::TestAction backdrop;
-        backdrop.m_Layers = {Picture(640, 480)};
-        backdrop.m_Layers[0].m_bPlane = 0;
-        Sprite* bg = a.sprites.Make({backdrop});
-        Sprite* glow = Boxes(a.sprites, 32, 32, 2);
-        a.scene.SetSprite(SPR_BUBBLE01, glow);
-        a.scene.SetSprite(SPR_LASER01, glow);
-        a.scene.SetSprite(SPR_STARTLASER, glow);
-        a.hero->SetPos({100, 240});
-        a.hero->m_fGunAngle = 80.0f;
-        auto* beam = static_cast<HeroLaser*>(
-            a.Shot(BL_HEROLASER1, a.hero->GetMuzzlePos(), 90.0f, 0.0f, BULLET_SIDE_HERO));
-        beam->m_pOwnerShip = a.hero;
-        beam->m_fBeamDuration = 1e9f;
-        auto* laser = static_cast<EnemyLaser*>(a.Shot(BL_ENLASER2, {600, 100}, 225.0f, 0.0f, 1));
-        laser->m_vStart = Vector2{650, 50};
-        laser->m_fMaxLength = 500.0f;
-        RenderLayers layers;
-        layers.Create(30);
-        const auto refill = [&] {
-            while (a.scene.m_Particles.GetCount() < 3000) {
-                const float x = RandomFloat(0, 640);
-                const float y = RandomFloat(0, 420);
-                Particle* p = a.scene.AddParticle(PARTICLE_MOVE, glow, 13, {x, y}, 0.0f, 20.0f,
-                                                  0.0f, 0.0f, 1, 1.0f, 2.0f);
-                p->m_nBlendMode = GC_BLEND_ADDITIVE;
+        RgbaImage img(32, 32, Rgba{0, 0, 0, 0});
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const float d = std::hypot(x + 0.5f - 16.0f, y + 0.5f - 16.0f) / 16.0f;
+                if (d < 1.0f)
+                    img.At(x, y) = Rgba{40, 90, 160, static_cast<uint8_t>(255 * (1.0f - d))};
             }
-        };
-        double renderSeconds = 0.0;
-        for (auto _ : state) {
-            refill();
-            a.Frame();
-            const auto start = std::chrono::steady_clock::now();
-            layers.Clear();
-            for (Bullet* b : a.scene.m_Bullets) layers.Add(b);
-            for (Particle* p : a.scene.m_Particles) layers.Add(p);
-            bg->Render(gf, 0, Vector2{320, 240}, 0.0f);
-            for (int layer = 0; layer < 30; ++layer) layers.Render(gf, layer);
-            renderSeconds +=
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        }
-        state.counters["particles"] = a.scene.m_Particles.GetCount();
-        state.counters["render ms"] =
-            1e3 * renderSeconds / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+        TgaOptions tga;
+        tga.bpp = 32;
+        const Bytes bytes = WriteTga(img, tga);
+        const std::filesystem::path file = test::GameFile(play.Folder(), disc.file);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
+    play.StartMission(1);
+    ScenePlay& scene = play.Scene();
+    HeroShip& hero = *scene.GetHeroShip();
+    hero.m_fGunAngle = 80.0f;
+    Bullet* beam =
+        scene.AddBullet(BL_HEROLASER1, 11, hero.GetMuzzlePos(), 80.0f, 0.0f, 0.0f, 0.0f, 1, 0);
+    beam->m_nSide = BULLET_SIDE_HERO;
+    static_cast<HeroLaser*>(beam)->m_pOwnerShip = &hero;
+    static_cast<HeroLaser*>(beam)->m_fBeamDuration = 1e9f;
+    auto* laser = static_cast<EnemyLaser*>(
+        scene.AddBullet(BL_ENLASER2, 12, {600, 100}, 225.0f, 0.0f, 0.0f, 0.0f, 1, 0));
+    laser->m_vStart = Vector2{650, 50};
+    laser->m_fMaxLength = 500.0f;
+    Sprite* glow = scene.GetSprite(SPR_BUBBLE01);
+    double drawSeconds = 0.0;
+    for (auto _ : state) {
+        while (scene.m_Particles.GetCount() < 3000) {
+            const float x = RandomFloat(0, 640);
+            const float y = RandomFloat(0, 420);
+            Particle* p = scene.AddParticle(PARTICLE_MOVE, glow, 13, {x, y}, 0.0f, 20.0f, 0.0f,
+                                            0.0f, 1, 1.0f, 2.0f);
+            p->m_nBlendMode = GC_BLEND_ADDITIVE;
+        }
+        scene.ProcessShip(kDt);
+        scene.ProcessMissile(kDt);
+        scene.ProcessParticle(kDt);
+        const auto start = std::chrono::steady_clock::now();
+        scene.Render();
+        drawSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["particles"] = scene.m_Particles.GetCount();
+    state.counters["draw ms"] =
+        1e3 * drawSeconds / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
 
