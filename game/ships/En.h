@@ -52,6 +52,8 @@ public:
     // A point in front of the enemy: (x - dx, y + dy) while it faces left (facing 1), (x + dx,
     // y + dy) otherwise.
     Vector2 FrontPoint(float dx, float dy) const;
+    // The heading the enemy faces: 270 (left) while facing 1, 90 (right) otherwise.
+    float ForwardHeading() const { return m_nFacing == 1 ? 270.0f : 90.0f; }
 
     int m_nPattern = 1;
     int m_nState = 0;

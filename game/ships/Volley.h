@@ -59,6 +59,17 @@ Volley FireVolley(PlayWorld* world, int n, MakeSpec&& make,
     return bullets;
 }
 
+// The fields of a new bullet's class, set right after it is made. A null bullet, or one of
+// another class, is left as it is.
+// The turn rate (degrees per second) of the homing missiles among the bullets; other classes and
+// null entries are passed over.
+void SetTurnRate(Bullet* bullet, float degreesPerSecond);
+void SetTurnRate(const Volley& bullets, float degreesPerSecond);
+// The way a torpedo runs once it has dropped: 1 left, anything else right, as a ship's facing.
+void SetTorpedoFacing(Bullet* b, int facing);
+// A bolt's turn rate (0 flies straight), its energy and its lifetime in seconds.
+void SetBolt(Bullet* b, float turnRate, int energy, float lifetime);
+
 // One GUNFIRE flash at the point: not moving, animation rate 1, with the blend mode.
 void AddMuzzleFlash(PlayWorld& world, int layer, const Vector2& p, float lifetime, int blend);
 // The boss guns' flash: two GUNFIRE flashes at the point, the second additive.
