@@ -1,15 +1,26 @@
 #include "game/play/ShipFactory.h"
 
 #include "engine/core/FatalError.h"
+#include "game/enemies/En01.h"
+#include "game/enemies/En03.h"
+#include "game/enemies/En04.h"
+#include "game/enemies/En05.h"
 #include "game/ships/En.h"
 #include "game/world/ShipTypes.h"
 
-std::unique_ptr<En> CreateShip([[maybe_unused]] PlayWorld& world, int type,
-                               [[maybe_unused]] int difficulty, [[maybe_unused]] int pattern) {
+std::unique_ptr<En> CreateShip(PlayWorld& world, int type, int difficulty, int pattern) {
     switch (type) {
         // One case per kind, as each is written: SHIP_EN01 .. SHIP_EN17 (type t is En number
         // t - 2), then the bosses SHIP_BOSS01, 02, 03, 04, 05, 06, 07, 08, 09, 10 and 11, e.g.
         //     case SHIP_EN01: return std::make_unique<En01>(&world, difficulty, pattern);
+    case SHIP_EN01:
+        return std::make_unique<En01>(&world, difficulty, pattern);
+    case SHIP_EN03:
+        return std::make_unique<En03>(&world, difficulty, pattern);
+    case SHIP_EN04:
+        return std::make_unique<En04>(&world, difficulty, pattern);
+    case SHIP_EN05:
+        return std::make_unique<En05>(&world, difficulty, pattern);
     default:
         break;
     }
