@@ -5,6 +5,11 @@
 #include "game/enemies/En03.h"
 #include "game/enemies/En04.h"
 #include "game/enemies/En05.h"
+#include "game/enemies/En08.h"
+#include "game/enemies/En10.h"
+#include "game/enemies/En12.h"
+#include "game/enemies/En14.h"
+#include "game/enemies/En17.h"
 #include "game/ships/En.h"
 #include "game/world/ShipTypes.h"
 
@@ -21,6 +26,16 @@ std::unique_ptr<En> CreateShip(PlayWorld& world, int type, int difficulty, int p
         return std::make_unique<En04>(&world, difficulty, pattern);
     case SHIP_EN05:
         return std::make_unique<En05>(&world, difficulty, pattern);
+    case SHIP_EN08:
+        return std::make_unique<En08>(&world, difficulty, pattern);
+    case SHIP_EN10:
+        return std::make_unique<En10>(&world, difficulty, pattern);
+    case SHIP_EN12:
+        return std::make_unique<En12>(&world, difficulty, pattern);
+    case SHIP_EN14:
+        return std::make_unique<En14>(&world, difficulty, pattern);
+    case SHIP_EN17:
+        return std::make_unique<En17>(&world, difficulty, pattern);
     default:
         break;
     }
