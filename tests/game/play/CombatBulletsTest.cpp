@@ -298,6 +298,26 @@ TEST_F(CombatBulletsTest, ABoltWithoutTargetsDrawsItsWobbleAndPathOnly) {
     EXPECT_TRUE(Listed(bolt));
 }
 
+TEST_F(CombatBulletsTest, EnemyBoltsTurnTowardTheSubmarineAndHitByTheirBoxAlone) {
+    HeroShip& hero = scene.MakeHero({200, 240});
+    // Due up from the submarine is a bolt heading right: it turns at most its rate toward him.
+    auto* bolt = Shot<Thunder>(BL_ENTHUNDER2, {200, 100}, 90.0f, 0.001f, kFoe, 30);
+    bolt->m_fTurnRate = 64.0f;
+    Frames(1);
+    EXPECT_NEAR(bolt->GetAngle(), 91.0f, 1e-3f);
+    for (const Particle* p : scene.m_Particles) EXPECT_EQ(p->m_nAction, 1);
+    // Over the clear corner of his picture, inside his rectangle: a shot along its line misses,
+    // a bolt hits by its box alone.
+    scene.SetBodySprite(
+        SHIP_HERO, sprites.Make({test::TestAction{1.0f, 1, {test::BoxWithClearCorner(90, 50)}}}));
+    Bullet* shot = Shot(BL_ENBULLET1A, {165.0f, 225.0f}, 90.0f, 0.0f, kFoe, 30);
+    bolt->SetPos(Vector2{165.0f, 225.0f});
+    Frames(1);
+    EXPECT_TRUE(Listed(shot));
+    EXPECT_FALSE(Listed(bolt));
+    EXPECT_EQ(hero.GetHP(), 720);
+}
+
 TEST_F(CombatBulletsTest, AMarineSphereBouncesInsideTheScreenRaisingDustOnTheFloor) {
     auto* sphere = Shot(BL_MARINESPHERE, {320, 240}, 135.0f, 500.0f, kHero, 120);
     int floorBounces = 0;
