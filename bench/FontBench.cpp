@@ -96,9 +96,11 @@ Page& ThePage() {
 void Report(benchmark::State& state, const Page& p, bool drawn = true) {
     const double n = static_cast<double>(state.iterations());
     const char* glyphs = drawn ? "draws/s" : "glyphs/s";
-    state.counters[glyphs] = benchmark::Counter(n * p.glyphs, benchmark::Counter::kIsRate);
+    state.counters[glyphs] =
+        benchmark::Counter(n * static_cast<double>(p.glyphs), benchmark::Counter::kIsRate);
     if (drawn)
-        state.counters["pixels/s"] = benchmark::Counter(n * p.pixels, benchmark::Counter::kIsRate);
+        state.counters["pixels/s"] =
+            benchmark::Counter(n * static_cast<double>(p.pixels), benchmark::Counter::kIsRate);
     state.counters["pages/s"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
 }
 

@@ -37,10 +37,11 @@ constexpr int kSprites = 300;
 // the outer 40 %.
 RgbaImage Disc(int size, Rgba colour) {
     RgbaImage img(size, size, Rgba{0, 0, 0, 0});
-    const float r = size / 2.0f;
+    const float r = static_cast<float>(size) / 2.0f;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+            const float d =
+                std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r) / r;
             if (d >= 1.0f) continue;
             Rgba p = colour;
             p.a = static_cast<uint8_t>(d < 0.6f ? 255 : 255 * (1.0f - d) / 0.4f);

@@ -1,5 +1,12 @@
-# Project-wide compiler flags: warnings for our own code, optional sanitizers.
-add_compile_options(-Wall -Wextra)
+# Project-wide compiler flags: warnings for our own code, optional sanitizers. Sign conversions
+# stay allowed (sizes and indexes mix signed and unsigned on purpose); every other narrowing
+# conversion, shadowed name, C-style cast, missing virtual destructor, hidden overload and silent
+# fall-through is reported, and is an error in the test builds (MAROVANE_WERROR).
+add_compile_options(-Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion
+                    -Wimplicit-fallthrough
+                    $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast>
+                    $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>
+                    $<$<COMPILE_LANGUAGE:CXX>:-Woverloaded-virtual>)
 if(MAROVANE_WERROR)
     add_compile_options(-Werror)
 endif()

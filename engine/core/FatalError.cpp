@@ -31,10 +31,12 @@ void SetFatalEndHandler(FatalEndHandler handler) {
 
 void FatalError(const char* format, ...) {
     char text[kFatalTextMax + 1] = {};
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format ? format : "", args);
-    va_end(args);
+    if (format) { // a null format gives an empty message
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(text, sizeof text, format, args);
+        va_end(args);
+    }
 
     WriteLog(text);
     ShowMessageBox(text, "Error");

@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {},
                  ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(EditBox, AHandlerMayRewriteTheTextAndTheCaretIsClampedToIt) {
     EditScene scene;

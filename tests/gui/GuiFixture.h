@@ -48,6 +48,7 @@ public:
     int Unload() override { return 1; }
     int ProcessScene(float dt, int paused) override;
     int Render() override;
+    using WindowContainer::Render; // the container's drawing into a device stays reachable
     int OnEvent(int id, int event, intptr_t a, intptr_t b) override;
 
     Events events;

@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                        const int p = Fitted40x30(x, y);
                        return p == 6 ? -1 : p;
                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(NineSlice, ANullSpriteDrawsNothing) {
     EXPECT_EQ(DrawNineSlice(gf, nullptr, 0, 0, 50, 50, 0.0f, 1), 1);

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A box of its own: 20 x 10, edges inclusive.
                     AlignCase{"CentredInARect", 15, Rect(0, 0, 19, 9), {104, 51, 115, 58}},
                     AlignCase{"RectTopLeft", 5, Rect(3, 4, 30, 15), {103, 54, 114, 61}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WindowText, FontIndexesAndDefaults) {
     TextScene scene(0, 0, 60, 20, "ABC");

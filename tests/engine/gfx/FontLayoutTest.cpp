@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {0x0A, kX + 17, kY + kLine}},
                    20},
         LayoutCase{"empty text", "", {}, 0}),
-    [](const auto& info) { return test::CaseName(info.param.what); });
+    [](const auto& row) { return test::CaseName(row.param.what); });
 
 TEST(Font, HeightIsLinesTimesTheLineHeight) {
     Font font;

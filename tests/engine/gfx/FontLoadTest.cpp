@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Empty runs and then the end of the file: painting stops, it never loops.
                     RunCase{"only empty runs, then the end", U32Run(0) + U32Run(0), "........"},
                     RunCase{"no runs at all", "", "........"}),
-    [](const auto& info) { return test::CaseName(info.param.what); });
+    [](const auto& row) { return test::CaseName(row.param.what); });
 
 TEST(FontLoad, PictureSizesThatCannotBeMadeLeaveNoPicture) {
     struct Size {

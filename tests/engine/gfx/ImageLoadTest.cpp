@@ -216,7 +216,8 @@ TEST_F(ImageLoad, TgaRunLengthPacketsMayCrossRowsAndEndAtTheLastPixel) {
     // two literal pixels; a last repeat packet of one pixel ends the picture.
     Bytes b = writers::WriteTga(RgbaImage(3, 2), Tga(24, true));
     b.resize(18);
-    for (uint8_t v : {0x83, 10, 20, 30, 0x00, 1, 2, 3, 0x80, 4, 5, 6}) b.push_back(v);
+    for (int v : {0x83, 10, 20, 30, 0x00, 1, 2, 3, 0x80, 4, 5, 6})
+        b.push_back(static_cast<uint8_t>(v));
     Save("RLE.TGA", b);
     ImageDecoder d;
     ASSERT_EQ(d.Load("RLE.TGA"), 1);
@@ -346,7 +347,7 @@ TEST_F(ImageLoad, DamagedGifsAreBounded) {
     const size_t minSizeAt = 6 + 7 + 256 * 3 + 10;
     ASSERT_EQ(good[minSizeAt], 8);
     Image24 got;
-    for (uint8_t bad : {0, 12, 200}) {
+    for (uint8_t bad : {uint8_t{0}, uint8_t{12}, uint8_t{200}}) {
         const Bytes b = Patched(good, minSizeAt, {bad});
         EXPECT_FALSE(DecodeGif(b.data(), b.size(), got)) << int(bad);
     }
@@ -356,7 +357,8 @@ TEST_F(ImageLoad, DamagedGifsAreBounded) {
     EXPECT_EQ(got.pixels[0], 0);
     // A first code past the table, and codes far beyond it, end the data.
     Bytes wild(good.begin(), good.begin() + static_cast<ptrdiff_t>(minSizeAt + 1));
-    for (uint8_t v : {4, 0x00, 0xFE, 0xFF, 0xFF, 0}) wild.push_back(v); // clear, then 0x1FF...
+    for (int v : {4, 0x00, 0xFE, 0xFF, 0xFF, 0})
+        wild.push_back(static_cast<uint8_t>(v)); // clear, then 0x1FF...
     wild.push_back(0x3B);
     ASSERT_TRUE(DecodeGif(wild.data(), wild.size(), got));
     // Random bytes after the header never read outside anything (the sanitizers watch).

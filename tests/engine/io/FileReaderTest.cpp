@@ -106,7 +106,7 @@ TEST_F(FileReaderTest, RandomReadsAndSeeksMatchTheFile) {
         for (int op = 0; op < 400; ++op) {
             const int kind = static_cast<int>(rng() % 4);
             if (kind == 0) {
-                const unsigned target = rng() % 1100;
+                const unsigned target = static_cast<unsigned>(rng() % 1100);
                 const int ok = r.SetPosition(target);
                 if (whole && target > 1000) {
                     EXPECT_EQ(ok, 0);
@@ -120,7 +120,7 @@ TEST_F(FileReaderTest, RandomReadsAndSeeksMatchTheFile) {
                 EXPECT_EQ(r.SeekCur(back), 1);
                 pos += back;
             } else {
-                const unsigned len = rng() % 300;
+                const unsigned len = static_cast<unsigned>(rng() % 300);
                 std::string got(len, '\0');
                 const int n = r.Read(got.data(), len);
                 const int expected = std::clamp(1000 - pos, 0, static_cast<int>(len));

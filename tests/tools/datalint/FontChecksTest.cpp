@@ -163,10 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"no stored picture", nullptr, TablesOnly, kStored, {"holds no glyph picture"}},
         Damage{"runs cut short",
                nullptr,
-               [](FontChecks& t, const writers::QvfFont& f) {
+               [](FontChecks& checks, const writers::QvfFont& f) {
                    writers::Bytes b = writers::WriteQvf(f, QvfForm::RunsInFile);
                    b.pop_back();
-                   t.Put("F.qvf", b);
+                   checks.Put("F.qvf", b);
                },
                kStored,
                {"runs end after"}},
@@ -211,14 +211,14 @@ INSTANTIATE_TEST_SUITE_P(
                {"5 glyph pixels are neither white nor a colour set first"}},
         Damage{"mask beside the picture",
                nullptr,
-               [](FontChecks& t, const writers::QvfFont& f) {
-                   Separate({255, 255, 255, 255})(t, f);
-                   t.Put(writers::MaskFileName("F.gif", ".GIF"),
-                         writers::WriteGifMask(f.pictureWidth, f.pictureHeight,
-                                               std::vector<uint8_t>(f.picture.size(), 255)));
+               [](FontChecks& checks, const writers::QvfFont& f) {
+                   Separate({255, 255, 255, 255})(checks, f);
+                   checks.Put(writers::MaskFileName("F.gif", ".GIF"),
+                              writers::WriteGifMask(f.pictureWidth, f.pictureHeight,
+                                                    std::vector<uint8_t>(f.picture.size(), 255)));
                },
                kSeparate,
                {"has a mask"}}),
-    [](const auto& info) { return test::CaseName(info.param.what); });
+    [](const auto& row) { return test::CaseName(row.param.what); });
 
 } // namespace

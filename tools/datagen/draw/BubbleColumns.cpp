@@ -19,8 +19,8 @@ Image PaintBubbleStrips(const BubbleColumns& b) {
         const int bubbles = 3 + static_cast<int>(rng.Uniform() * 2);
         for (int k = 0; k < bubbles; ++k) {
             const double bx = col * b.stripWidth + b.stripWidth / 2.0 + rng.Range(-3.5, 3.5);
-            const double r = rng.Range(1.4, 3.6);
-            const double phase = rng.Range(0, b.rise);
+            const double r = rng.Range(1.4f, 3.6f);
+            const double phase = rng.Range(0.0f, static_cast<float>(b.rise));
             for (double by = phase; by < tall + r; by += b.rise) {
                 const double fade = std::clamp((by - 40.0) / 260.0, 0.0, 1.0);
                 if (fade <= 0) continue;

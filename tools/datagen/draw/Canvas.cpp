@@ -189,7 +189,7 @@ void Canvas::Draw(const Image& image, double x, double y, double alpha) {
 
 void Canvas::FillLit(Rgb base, double x, double y, double w, double h, double outlineWidth) {
     Fill(Paint::Linear(x, y, x + w * 0.5, y + h,
-                       {{0.0, Light(base, 0.45)}, {0.45, base}, {1.0, Shade(base, 0.45)}}),
+                       {{0.0, Light(base, 0.45f)}, {0.45, base}, {1.0, Shade(base, 0.45f)}}),
          true);
     if (outlineWidth > 0)
         Stroke(Paint::Solid(palette::Outline), outlineWidth);
@@ -235,8 +235,8 @@ struct OutlineSink {
     cairo_t* cr;
     double x, y;
     double lastX = 0, lastY = 0;
-    double X(const FT_Vector* v) const { return x + v->x / 64.0; }
-    double Y(const FT_Vector* v) const { return y - v->y / 64.0; }
+    double X(const FT_Vector* v) const { return x + static_cast<double>(v->x) / 64.0; }
+    double Y(const FT_Vector* v) const { return y - static_cast<double>(v->y) / 64.0; }
 };
 
 int OutlineMoveTo(const FT_Vector* to, void* user) {
@@ -280,7 +280,7 @@ double WalkOutlines(FontFace& face, double pixelSize, std::string_view text, dou
         if (FT_Load_Char(ft, CharOfCode(code), FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0)
             continue;
         if (ft->glyph->format == FT_GLYPH_FORMAT_OUTLINE) add(ft->glyph->outline, pen);
-        pen += ft->glyph->advance.x / 64.0 + tracking;
+        pen += static_cast<double>(ft->glyph->advance.x) / 64.0 + tracking;
     }
     return text.empty() ? 0.0 : pen - tracking;
 }

@@ -43,7 +43,7 @@ writers::RgbaImage PaintFrame(const FrameStyle& style, int w, int h) {
     writers::RgbaImage out(w, h, {0, 0, 0, 0});
     const int rings = static_cast<int>(style.rings.size());
     // Face rows in each band, and the blend step across them.
-    const float step = 1.0f / std::max(style.corner - rings - 1, 1);
+    const float step = 1.0f / static_cast<float>(std::max(style.corner - rings - 1, 1));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const Depth d = DepthAt(x + 0.5, y + 0.5, w, h, style.radius);
@@ -59,9 +59,10 @@ writers::RgbaImage PaintFrame(const FrameStyle& style, int w, int h) {
                     : facing < -0.05 ? rg.shaded
                                      : Mix(rg.lit, rg.shaded, 0.5f);
             } else if (y < style.corner) {
-                c = Mix(style.faceTop, style.face, (y - rings) * step);
+                c = Mix(style.faceTop, style.face, static_cast<float>(y - rings) * step);
             } else if (y >= h - style.corner) {
-                c = Mix(style.face, style.faceBottom, (y - (h - style.corner)) * step);
+                c = Mix(style.face, style.faceBottom,
+                        static_cast<float>(y - (h - style.corner)) * step);
             } else {
                 c = style.face;
             }

@@ -111,20 +111,22 @@ datagen::Bytes SkinCollection() {
             // Only the corners have holes (their rounding); the rest is drawn whole.
             const writers::SprPicture picture = WholePicture(PiecePath(f.sprite, k), w, h, k < 4);
             sprite.actions.push_back(writers::SingleLayerAction(
-                std::to_string(k),
-                PlacedLayer(picture, -c * kPieceOffsets[k].x, -c * kPieceOffsets[k].y)));
+                std::to_string(k), PlacedLayer(picture, static_cast<float>(-c * kPieceOffsets[k].x),
+                                               static_cast<float>(-c * kPieceOffsets[k].y))));
         }
         if (f.bChecks) {
             const writers::RgbaImage mark = CheckMark(f.bGreyed);
             sprite.actions.push_back(writers::SingleLayerAction(
                 "9",
                 PlacedLayer(WholePicture(PiecePath(f.sprite, 9), mark.width, mark.height, true),
-                            -(mark.width / 2), -(mark.height / 2))));
+                            static_cast<float>(-(mark.width / 2)),
+                            static_cast<float>(-(mark.height / 2)))));
             const writers::RgbaImage glow = PressHighlight(f.bGreyed);
             sprite.actions.push_back(writers::SingleLayerAction(
                 "10", PlacedLayer(WholePicture(PiecePath(f.sprite, 10, ".tga"), glow.width,
                                                glow.height, false),
-                                  -(glow.width / 2), -(glow.height / 2))));
+                                  static_cast<float>(-(glow.width / 2)),
+                                  static_cast<float>(-(glow.height / 2)))));
         }
         gan.sprites.emplace_back(std::move(sprite));
     }

@@ -39,7 +39,7 @@ std::vector<float> OneShot::Finish(float peak) const {
     out.resize(end);
     const std::size_t fade = std::min(out.size(), static_cast<std::size_t>(0.004 * m_Rate));
     for (std::size_t i = 0; i < fade; ++i)
-        out[out.size() - fade + i] *= static_cast<float>(fade - i - 1) / fade;
+        out[out.size() - fade + i] *= static_cast<float>(fade - i - 1) / static_cast<float>(fade);
     NormalisePeak(out, peak);
     return out;
 }

@@ -49,7 +49,7 @@ double PitchOf(std::string_view name) {
     std::size_t used = 0;
     const int pc = PitchClass(name, used);
     // Flats and sharps that cross the octave (Cb, B#) keep the written octave's letter.
-    const int letter = std::string_view("C D EF G A B").find(name[0]);
+    const int letter = static_cast<int>(std::string_view("C D EF G A B").find(name[0]));
     const std::string octave(name.substr(used));
     if (octave.empty() || octave.find_first_not_of("-0123456789") != std::string::npos)
         Bad("bad octave", name);
@@ -129,7 +129,7 @@ std::vector<TimedChord> Progression(std::string_view text, double startBeat, int
     double beat = startBeat;
     auto flush = [&]() {
         if (bar.empty()) return;
-        const double each = static_cast<double>(beatsPerBar) / bar.size();
+        const double each = static_cast<double>(beatsPerBar) / static_cast<double>(bar.size());
         for (const std::string& symbol : bar) {
             Chord chord = ChordOf(symbol);
             int bass = chord.root;
@@ -194,7 +194,7 @@ std::vector<Note> Pads(const std::vector<TimedChord>& chords, int low, int high,
             for (int n : v) classes.push_back(n % 12);
             std::sort(classes.begin(), classes.end());
             const auto distinct = std::unique(classes.begin(), classes.end()) - classes.begin();
-            cost += 3.0 * (voices - distinct);
+            cost += 3.0 * static_cast<double>(voices - distinct);
             if (cost < bestCost) bestCost = cost, best = v;
         }
         for (int n : best) notes.push_back({tc.beat, tc.beats, static_cast<double>(n), velocity});

@@ -175,7 +175,8 @@ float Rms(const Stereo& s) {
     double sum = 0.0;
     for (std::size_t i = 0; i < s.Frames(); ++i)
         sum += double(s.left[i]) * s.left[i] + double(s.right[i]) * s.right[i];
-    return s.Frames() ? static_cast<float>(std::sqrt(sum / (2.0 * s.Frames()))) : 0.0f;
+    return s.Frames() ? static_cast<float>(std::sqrt(sum / (2.0 * static_cast<double>(s.Frames()))))
+                      : 0.0f;
 }
 
 float Peak(const Stereo& s) {

@@ -51,7 +51,7 @@ void RenderNote(const Patch& patch, const NoteEvent& note, float* out, std::size
         if (amp.Done()) break;
         // Pitch and cutoff move slowly next to the audio: refresh them every 8 samples.
         if ((n & 7u) == 0) {
-            const double t = n / rate;
+            const double t = static_cast<double>(n) / rate;
             double bend = drop;
             drop *= dropCoef8;
             if (patch.vibratoSemitones != 0.0f && t > patch.vibratoDelay) {

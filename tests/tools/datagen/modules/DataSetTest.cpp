@@ -100,7 +100,7 @@ Levels Measure(const synth::Pcm16& pcm) {
         l.peak = std::max(l.peak, std::abs(s) / 32768.0);
         sum += double(s) * s;
     }
-    l.rms = std::sqrt(sum / pcm.samples.size()) / 32768.0;
+    l.rms = std::sqrt(sum / static_cast<double>(pcm.samples.size())) / 32768.0;
     return l;
 }
 
@@ -169,7 +169,8 @@ TEST_F(DataSetTest, TheGameLoadsEverySoundUnderTheNameItAsksFor) {
             std::replace(disk.begin(), disk.end(), '\\', '/');
             const auto pcm = synth::DecodeWav(ReadFile(disk));
             ASSERT_TRUE(pcm) << f.path;
-            EXPECT_NEAR(sound.m_pClip->LengthMs(), 1000.0 * pcm->Frames() / pcm->sampleRate, 1.0)
+            EXPECT_NEAR(sound.m_pClip->LengthMs(),
+                        1000.0 * static_cast<double>(pcm->Frames()) / pcm->sampleRate, 1.0)
                 << f.path;
         }
 }

@@ -59,7 +59,7 @@ TEST(Song, MasteringReachesTheLoudnessAndNeverThePeakCeiling) {
     EXPECT_NEAR(Rms(soft), 0.05f, 0.002f);
     double dc = 0;
     for (float v : soft.left) dc += v;
-    EXPECT_NEAR(dc / soft.Frames(), 0.0, 1e-3);
+    EXPECT_NEAR(dc / static_cast<double>(soft.Frames()), 0.0, 1e-3);
 }
 
 TEST(Song, RendersTheSameSamplesEveryTime) {

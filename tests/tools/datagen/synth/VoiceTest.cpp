@@ -21,7 +21,8 @@ double MeasuredHz(const std::vector<float>& x, std::size_t from, std::size_t to)
             last = i;
             ++count;
         }
-    return count > 1 ? (count - 1) * kRate / double(last - first) : 0.0;
+    return count > 1 ? static_cast<double>(count - 1) * kRate / static_cast<double>(last - first)
+                     : 0.0;
 }
 
 TEST(Oscillator, EveryWaveHasThePitchAskedForAndStaysInRange) {
@@ -35,7 +36,7 @@ TEST(Oscillator, EveryWaveHasThePitchAskedForAndStaysInRange) {
             sum += v;
         }
         EXPECT_NEAR(MeasuredHz(x, 0, x.size()), 440.0, 1.0) << int(w);
-        EXPECT_NEAR(sum / x.size(), 0.0, 0.01) << "centred " << int(w);
+        EXPECT_NEAR(sum / static_cast<double>(x.size()), 0.0, 0.01) << "centred " << int(w);
         for (float v : x)
             ASSERT_LE(std::fabs(v), 1.5f) << int(w); // a centred narrow pulse reaches 1.4
     }
