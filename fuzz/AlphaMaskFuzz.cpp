@@ -5,6 +5,7 @@
 #include "engine/gfx/ImageDecoder.h"
 #include "engine/gfx/ImageLimits.h"
 #include "fuzz/ImageFuzzCheck.h"
+#include "fuzz/TempFolder.h"
 #include "tools/writers/GifWriter.h"
 #include "tools/writers/JpegWriter.h"
 
@@ -27,12 +28,11 @@ bool Save(const std::string& path, const uint8_t* data, size_t size) {
     return std::fclose(f) == 0 && ok;
 }
 
-// A folder of its own, holding the four colour pictures.
+// A folder of its own, holding the four colour pictures; removed when the run ends.
 const std::string& Folder() {
+    static const fuzz::TempFolder temp("marovane-fuzz-mask");
     static const std::string folder = [] {
-        char pattern[] = "/tmp/marovane-fuzz-mask-XXXXXX";
-        if (!mkdtemp(pattern)) std::abort();
-        const std::string dir = pattern;
+        const std::string dir = temp.Path();
         writers::RgbaImage img(kSide, kSide);
         for (int i = 0; i < kSide * kSide; ++i)
             img.pixels[static_cast<size_t>(i)] = {static_cast<uint8_t>(i * 4), 80, 160, 255};

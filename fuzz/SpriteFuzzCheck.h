@@ -9,6 +9,7 @@
 #include "engine/sprite/DrawNumber.h"
 #include "engine/sprite/SpriteCollection.h"
 #include "fuzz/MemoryFile.h"
+#include "fuzz/TempFolder.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tools/writers/TgaWriter.h"
 
@@ -30,9 +31,6 @@ inline void Check(bool promise) {
 class SpriteStage {
 public:
     SpriteStage() {
-        char folder[] = "/tmp/marovane-sprite-fuzz-XXXXXX";
-        if (!mkdtemp(folder)) std::abort();
-        m_Folder = folder;
         Enter enter(*this);
         writers::RgbaImage a(6, 4, writers::Rgba{200, 100, 40, 255});
         for (int y = 0; y < 4; ++y) a.At(0, y).a = 0;
@@ -45,10 +43,6 @@ public:
         plat::Current().OpenWindow(spec);
         if (!gf.Create(0)) std::abort();
     }
-    ~SpriteStage() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_Folder, ec);
-    }
     SpriteStage(const SpriteStage&) = delete;
     SpriteStage& operator=(const SpriteStage&) = delete;
 
@@ -60,7 +54,7 @@ public:
     class Enter {
     public:
         explicit Enter(const SpriteStage& stage) : m_Previous(std::filesystem::current_path()) {
-            std::filesystem::current_path(stage.m_Folder);
+            std::filesystem::current_path(stage.m_Folder.Path());
         }
         ~Enter() { std::filesystem::current_path(m_Previous); }
         Enter(const Enter&) = delete;
@@ -75,7 +69,7 @@ public:
     MemoryFile file;
 
 private:
-    std::filesystem::path m_Folder;
+    TempFolder m_Folder{"marovane-sprite-fuzz"}; // removed when the run ends
 
     static void Save(const char* name, const writers::Bytes& bytes) {
         std::ofstream(name, std::ios::binary)
