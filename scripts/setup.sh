@@ -9,8 +9,10 @@ MAROVANE_PACKAGES=(cmake ninja-build pkg-config g++ libsdl2-dev libsdl2-mixer-de
 MAROVANE_PACKAGES+=(libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-tlwg-loma-ttf)
 MAROVANE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
 
-# ensure_packages <name>...: installs what is missing. As root it installs with apt-get; as any
-# other user it prints the one command to run and stops.
+# ensure_packages <name>...: installs what is missing. As root it installs with apt-get, quietly
+# (one line says what; apt's own output is shown only when it fails), without recommended
+# packages, and without upgrading anything a missing package does not need; as any other user it
+# prints the one command to run and stops.
 ensure_packages() {
     local missing=()
     local p
@@ -20,14 +22,20 @@ ensure_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installing: ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -qq && apt-get install -y -qq "${missing[@]}" || {
+        local log
+        log="$(mktemp)"
+        if ! { DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+               DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+                   --no-upgrade -o Dpkg::Use-Pty=0 "${missing[@]}"; } >"$log" 2>&1; then
+            tail -n 40 "$log" >&2
+            rm -f "$log"
             echo "apt-get could not install: ${missing[*]}" >&2
             exit 1
-        }
+        fi
+        rm -f "$log"
     else
         echo "These packages are missing. Install them with:"
-        echo "  sudo apt-get install ${missing[*]}"
+        echo "  sudo apt-get install --no-install-recommends ${missing[*]}"
         exit 1
     fi
 }
