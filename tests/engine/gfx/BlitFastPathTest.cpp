@@ -30,7 +30,7 @@ void MakePicture(Picture& p, std::mt19937& rng, int w, int h, uint16_t key, bool
         const size_t n = std::min<size_t>(static_cast<size_t>(runLength(rng)), px.size() - i);
         for (size_t j = 0; j < n; ++j, ++i) {
             px[i] = k == 0 ? key : static_cast<uint16_t>(any(rng));
-            if (plane) alpha[i] = k == 0 ? 0 : k == 1 ? 63 : static_cast<uint8_t>(any(rng) % 64);
+            if (plane) alpha[i] = static_cast<uint8_t>(k == 0 ? 0 : k == 1 ? 63 : any(rng) % 64);
         }
     }
     gfxtest::Fill(p.surface, w, h, px, alpha);

@@ -84,7 +84,7 @@ Glyph FontFace::Load(std::uint32_t character, bool bMono, float embolden) const 
         const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
         for (int x = 0; x < g.width; ++x) {
             g.pixels[static_cast<std::size_t>(y) * g.width + x] =
-                bMono ? ((row[x >> 3] >> (7 - (x & 7))) & 1) : row[x];
+                bMono ? static_cast<unsigned char>((row[x >> 3] >> (7 - (x & 7))) & 1) : row[x];
         }
     }
     return g;
