@@ -102,8 +102,10 @@ void Field(Arena& a, int n, float left, float right, float top, float bottom, in
     const int columns = 16;
     const int rows = (n + columns - 1) / columns;
     for (int i = 0; i < n; ++i) {
-        const float x = left + (right - left) * static_cast<float>(i % columns) / columns;
-        const float y = top + (bottom - top) * static_cast<float>(i / columns) / rows;
+        const float x =
+            left + (right - left) * static_cast<float>(i % columns) / static_cast<float>(columns);
+        const float y =
+            top + (bottom - top) * static_cast<float>(i / columns) / static_cast<float>(rows);
         a.Shot(types[static_cast<size_t>(i) % types.size()], {x, y}, 0.0f, 0.0f, side);
     }
 }
@@ -223,7 +225,9 @@ void BM_BusyFrame(benchmark::State& state) {
         RgbaImage img(32, 32, Rgba{0, 0, 0, 0});
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
-                const float d = std::hypot(x + 0.5f - 16.0f, y + 0.5f - 16.0f) / 16.0f;
+                const float d = std::hypot(static_cast<float>(x) + 0.5f - 16.0f,
+                                           static_cast<float>(y) + 0.5f - 16.0f) /
+                                16.0f;
                 if (d < 1.0f)
                     img.At(x, y) = Rgba{40, 90, 160, static_cast<uint8_t>(255 * (1.0f - d))};
             }

@@ -179,9 +179,11 @@ TEST_F(FrontEndDataTest, EveryMenuControlFindsItsSpritesAndLayoutInsideItsDialog
             << dialog.name;
         // The dialog takes the mouse on its picture (a SpriteDialog has no rectangle to fall
         // back on), in its middle and near its corners.
-        for (const Vector2 p :
-             {Vector2(frame.GetWidth() / 2.0f, frame.GetHeight() / 2.0f), Vector2(12, 12),
-              Vector2(frame.GetWidth() - 12.0f, frame.GetHeight() - 12.0f)})
+        for (const Vector2 p : {Vector2(static_cast<float>(frame.GetWidth()) / 2.0f,
+                                        static_cast<float>(frame.GetHeight()) / 2.0f),
+                                Vector2(12, 12),
+                                Vector2(static_cast<float>(frame.GetWidth()) - 12.0f,
+                                        static_cast<float>(frame.GetHeight()) - 12.0f)})
             EXPECT_GE(dialog.frame->GetAction(0)->HitTest(p, Vector2(0, 0), 0, HITTEST_AUTO), 0)
                 << dialog.name;
         for (const auto& [layer, sprite] : dialog.controls) {
