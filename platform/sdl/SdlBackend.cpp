@@ -4,6 +4,8 @@
 #include "platform/Report.h"
 #include "platform/VirtualKeys.h"
 #include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/SdlView.h"
+#include "platform/sdl/SdlWindowSize.h"
 
 #include <SDL.h>
 
@@ -22,7 +24,7 @@ constexpr auto kFramePeriod = std::chrono::microseconds(16667); // 60 Hz
 bool HeadlessVideoDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver) driver = std::getenv("SDL_VIDEODRIVER");
-    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+    return sdl::ShowsNothing(driver);
 }
 
 } // namespace
@@ -49,8 +51,17 @@ bool SdlBackend::OpenWindow(const WindowSpec& spec) {
             ReportFailure(std::string("Video could not start: ") + SDL_GetError());
             return false;
         }
+        // Without a display SDL falls back to a driver that shows nothing, and the game would
+        // run unseen; that driver is only right when it was asked for (tests, CI).
+        if (sdl::NoDisplayFound(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+            ReportFailure("No display was found: the game needs a desktop session (X11 or "
+                          "Wayland, DISPLAY or WAYLAND_DISPLAY set)");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            return false;
+        }
         m_bVideo = true;
     }
+    m_bShowsNothing = sdl::ShowsNothing(SDL_GetCurrentVideoDriver());
     m_Spec = spec;
     Uint32 flags = SDL_WINDOW_HIDDEN;
     int x = spec.x;
@@ -79,9 +90,6 @@ bool SdlBackend::OpenWindow(const WindowSpec& spec) {
         ReportFailure(std::string("The renderer could not be created: ") + SDL_GetError());
         return false;
     }
-    // Logical size: the frame is scaled to the window and mouse coordinates arrive in frame
-    // units, so the game never scales them itself.
-    SDL_RenderSetLogicalSize(m_pRenderer, kFrameWidth, kFrameHeight);
     m_pTexture = SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
                                    kFrameWidth, kFrameHeight);
     if (!m_pTexture) {
@@ -220,15 +228,15 @@ void SdlBackend::Translate(const SDL_Event& e) {
         break;
     }
     case SDL_MOUSEMOTION:
-        m_Queue.push_back(Mouse{MouseButton::None, false, e.motion.x, e.motion.y});
+        QueueMouse(MouseButton::None, false, e.motion.x, e.motion.y);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         if (e.button.button == SDL_BUTTON_LEFT)
-            m_Queue.push_back(Mouse{MouseButton::Left, down, e.button.x, e.button.y});
+            QueueMouse(MouseButton::Left, down, e.button.x, e.button.y);
         else if (e.button.button == SDL_BUTTON_RIGHT)
-            m_Queue.push_back(Mouse{MouseButton::Right, down, e.button.x, e.button.y});
+            QueueMouse(MouseButton::Right, down, e.button.x, e.button.y);
         break;
     }
     default:
@@ -247,15 +255,70 @@ void SdlBackend::HoldFrameRate() {
     }
 }
 
+sdl::FrameView SdlBackend::View(int& drawableWidth, int& drawableHeight) const {
+    // Asked of SDL every time: the window manager (or its absence) decides the real size, and a
+    // full-screen window may not have the size SDL asked for.
+    drawableWidth = 0;
+    drawableHeight = 0;
+    if (m_pRenderer) SDL_GetRendererOutputSize(m_pRenderer, &drawableWidth, &drawableHeight);
+    return sdl::FitFrame(drawableWidth, drawableHeight);
+}
+
+void SdlBackend::QueueMouse(MouseButton button, bool down, int x, int y) {
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    const sdl::FrameView view = View(drawableWidth, drawableHeight);
+    int windowWidth = 0;
+    int windowHeight = 0;
+    if (m_pWindow) SDL_GetWindowSize(m_pWindow, &windowWidth, &windowHeight);
+    Mouse m{button, down, 0, 0};
+    sdl::WindowToFrame(view, windowWidth, windowHeight, drawableWidth, drawableHeight, x, y, m.x,
+                       m.y);
+    m_Queue.push_back(m);
+}
+
+void SdlBackend::MatchRealWindowSize() {
+    int realWidth = 0;
+    int realHeight = 0;
+    if (!sdl::RealWindowSize(m_pWindow, realWidth, realHeight)) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_pWindow, &width, &height);
+    if (realWidth == width && realHeight == height) return;
+    // A full-screen window the display server left at its first size: no window manager made
+    // it full screen, so the window covers the display itself (nothing stands in its way).
+    SDL_Rect bounds{};
+    if ((SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_FULLSCREEN) != 0 && !m_bCovered &&
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(m_pWindow), &bounds) == 0) {
+        m_bCovered = true;
+        SDL_SetWindowFullscreen(m_pWindow, 0);
+        SDL_SetWindowBordered(m_pWindow, SDL_FALSE);
+        SDL_SetWindowPosition(m_pWindow, bounds.x, bounds.y);
+        SDL_SetWindowSize(m_pWindow, bounds.w, bounds.h);
+        return; // looked at again at a later frame
+    }
+    // Any other difference: SDL takes the size the window really has, so the frame is drawn
+    // into the real drawable.
+    SDL_SetWindowSize(m_pWindow, realWidth, realHeight);
+}
+
 bool SdlBackend::Present(const uint16_t* pixels, int pitch) {
     if (!m_pRenderer || !m_pTexture) return false;
+    // Twice a second, and at the first frame: the window's real size against SDL's.
+    if (!m_bShowsNothing && m_nPresents++ % 30 == 0) MatchRealWindowSize();
     if (SDL_UpdateTexture(m_pTexture, nullptr, pixels,
                           pitch * static_cast<int>(sizeof(uint16_t))) != 0)
         return false;
-    SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_pRenderer);
-    SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, nullptr);
-    SDL_RenderPresent(m_pRenderer);
+    if (!m_bShowsNothing) {
+        int drawableWidth = 0;
+        int drawableHeight = 0;
+        const sdl::FrameView view = View(drawableWidth, drawableHeight);
+        const SDL_Rect target{view.x, view.y, view.width, view.height};
+        SDL_SetRenderDrawColor(m_pRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_pRenderer);
+        SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, &target);
+        SDL_RenderPresent(m_pRenderer);
+    }
     HoldFrameRate();
     return true;
 }

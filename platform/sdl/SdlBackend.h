@@ -1,6 +1,7 @@
-// The SDL2 back end: one window showing the 640x480 frame scaled to fit, SDL events turned into
-// the game's events, the polled keyboard kept from those events, controllers, audio through
-// SDL2_mixer, the clipboard, SDL's tick counter and message boxes.
+// The SDL2 back end: one window showing the 640x480 frame scaled to fit its real drawable size
+// (black bars where the shapes differ), SDL events turned into the game's events, the polled
+// keyboard kept from those events, controllers, audio through SDL2_mixer, the clipboard, SDL's
+// tick counter and message boxes.
 #pragma once
 
 #include "platform/KeyState.h"
@@ -8,6 +9,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlControllers.h"
+#include "platform/sdl/SdlView.h"
 
 #include <chrono>
 #include <deque>
@@ -27,6 +29,9 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     bool OpenWindow(const WindowSpec& spec) override;
+    // Whether Present holds the loop near 60 frames per second (decided by OpenWindow from the
+    // display's vsync); the presentation benchmark measures without the hold.
+    void SetFrameRateHeld(bool held) { m_bLimitRate = held; }
     void ShowWindow() override;
     bool HasWindow() const override { return m_pWindow != nullptr; }
     void GetClientSize(int& width, int& height) const override;
@@ -47,6 +52,12 @@ private:
     // Turns one SDL event into zero or more queued events.
     void Translate(const SDL_Event& e);
     void TranslateKey(const SDL_Event& e);
+    // Queues a mouse event, its window point turned into frame units.
+    void QueueMouse(MouseButton button, bool down, int x, int y);
+    // The frame's place in the window's drawable as it is now, and the drawable's size.
+    sdl::FrameView View(int& drawableWidth, int& drawableHeight) const;
+    // Brings SDL's idea of the window's size in line with the display server's.
+    void MatchRealWindowSize();
     bool PopQueued(Event& out);
     void HoldFrameRate();
 
@@ -55,7 +66,10 @@ private:
     SDL_Texture* m_pTexture = nullptr;
     WindowSpec m_Spec;
     bool m_bVideo = false;
-    bool m_bLimitRate = true; // false when vsync already holds the display at about 60 Hz
+    bool m_bLimitRate = true;     // false when vsync already holds the display at about 60 Hz
+    bool m_bShowsNothing = false; // a driver that shows nothing: presenting only keeps the pace
+    bool m_bCovered = false;      // the window was made to cover the display by itself
+    unsigned m_nPresents = 0;
     bool m_bDropNextText = false;
     std::deque<Event> m_Queue;
     bool m_bQuitPosted = false;
