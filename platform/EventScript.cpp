@@ -119,13 +119,17 @@ bool LoadEventScript(const std::string& path, std::vector<TimedEvent>& out, std:
 ScriptedBackend::ScriptedBackend(std::unique_ptr<Backend> inner, std::vector<TimedEvent> script)
     : m_pInner(std::move(inner)), m_Script(script.begin(), script.end()) {}
 
+uint32_t ScriptedBackend::Ticks() {
+    return static_cast<uint32_t>(m_nFrames * 1000 / kFramesPerSecond);
+}
+
+bool ScriptedBackend::Present(const uint16_t* pixels, int pitch) {
+    ++m_nFrames;
+    return m_pInner->Present(pixels, pitch);
+}
+
 bool ScriptedBackend::TakeScripted(Event& out) {
-    const uint32_t now = m_pInner->Ticks();
-    if (!m_bStarted) {
-        m_bStarted = true;
-        m_StartTick = now;
-    }
-    if (m_Script.empty() || now - m_StartTick < m_Script.front().ms) return false;
+    if (m_Script.empty() || Ticks() < m_Script.front().ms) return false;
     out = m_Script.front().event;
     m_Script.pop_front();
     m_ScriptedKeys.Observe(out);

@@ -3,8 +3,10 @@
 // and a replay feeds it what was recorded; the game itself never reads a script unless the
 // environment names one.
 //
-// One event per line, "<milliseconds> <event>", the times counted from the main loop's first
-// look for events and never decreasing; '#' starts a comment, blank lines are skipped:
+// A scripted run steps at a fixed 1/60 s: its clock (the one the loop times frames by) advances
+// by one step with every frame shown, whatever the machine's speed, so one script is one run.
+// One event per line, "<milliseconds> <event>", the times on that clock (from the first frame)
+// and never decreasing; '#' starts a comment, blank lines are skipped:
 //
 //     # milliseconds  event
 //     500   key down 13          virtual-key code, then optionally the key position code
@@ -44,11 +46,14 @@ bool ParseEventScript(std::string_view text, std::vector<TimedEvent>& out, std::
 // The same for a file (a path of the system, not a game path); false also when it cannot be read.
 bool LoadEventScript(const std::string& path, std::vector<TimedEvent>& out, std::string& error);
 
-// A back end that plays a script through another one. Every call goes to the inner back end; an
-// event of the script is handed out, ahead of the system's, once its time has come on the inner
-// back end's clock. The polled keyboard shows the scripted keys as well as the real ones.
+// A back end that plays a script through another one. Every call goes to the inner back end but
+// the clock: Ticks counts the frames shown, kFramesPerSecond to a second. An event of the script
+// is handed out, ahead of the system's, once its time has come on that clock. The polled keyboard
+// shows the scripted keys as well as the real ones.
 class ScriptedBackend : public Backend {
 public:
+    static constexpr uint32_t kFramesPerSecond = 60;
+
     ScriptedBackend(std::unique_ptr<Backend> inner, std::vector<TimedEvent> script);
 
     bool OpenWindow(const WindowSpec& spec) override { return m_pInner->OpenWindow(spec); }
@@ -65,10 +70,9 @@ public:
     Controllers& GetControllers() override { return m_pInner->GetControllers(); }
     AudioOutput& GetAudio() override { return m_pInner->GetAudio(); }
     Clipboard& GetClipboard() override { return m_pInner->GetClipboard(); }
-    uint32_t Ticks() override { return m_pInner->Ticks(); }
-    bool Present(const uint16_t* pixels, int pitch) override {
-        return m_pInner->Present(pixels, pitch);
-    }
+    // Milliseconds of the frames shown so far, at the fixed step.
+    uint32_t Ticks() override;
+    bool Present(const uint16_t* pixels, int pitch) override;
     void ShowMessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
                         bool withOwner) override {
         m_pInner->ShowMessageBox(text, caption, icon, withOwner);
@@ -83,8 +87,7 @@ private:
 
     std::unique_ptr<Backend> m_pInner;
     std::deque<TimedEvent> m_Script;
-    bool m_bStarted = false;
-    uint32_t m_StartTick = 0;
+    uint64_t m_nFrames = 0;
     KeyState m_ScriptedKeys; // the keys the script holds down
 };
 

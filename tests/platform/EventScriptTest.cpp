@@ -60,7 +60,7 @@ TEST(EventScript, ReadsEveryFormAndRefusesWhatIsNotOne) {
     }
 }
 
-TEST(EventScript, PlaysItsEventsOnTheInnerClockAheadOfTheSystemsAndHoldsItsKeys) {
+TEST(EventScript, PlaysItsEventsByTheFramesShownAheadOfTheSystemsAndHoldsItsKeys) {
     auto inner = std::make_unique<plat::HeadlessBackend>();
     plat::HeadlessBackend& sys = *inner;
     std::vector<plat::TimedEvent> script;
@@ -68,21 +68,26 @@ TEST(EventScript, PlaysItsEventsOnTheInnerClockAheadOfTheSystemsAndHoldsItsKeys)
     ASSERT_TRUE(plat::ParseEventScript("0 key down 13 28\n100 mouse left down 5 6\n100 close",
                                        script, error));
     plat::ScriptedBackend scripted(std::move(inner), script);
-    sys.SetTicks(1000); // the script's clock starts at the first look for events
+    sys.SetTicks(5000); // the system's clock does not count
     sys.PushKeyDown(32, 57);
     plat::Event e;
     ASSERT_TRUE(scripted.TakeEvent(e));
     EXPECT_EQ(test::Describe(e), "key down 13 28"); // due at once, ahead of the system's key
     ASSERT_TRUE(scripted.TakeEvent(e));
     EXPECT_EQ(test::Describe(e), "key down 32 57");
-    sys.PushIdle(99);
-    EXPECT_FALSE(scripted.TakeEvent(e)); // 99 ms: not yet
+    EXPECT_FALSE(scripted.TakeEvent(e));
     uint8_t keys[plat::kKeyPositions];
     ASSERT_TRUE(scripted.ReadKeyboard(keys));
     EXPECT_EQ(keys[28], 0x80); // the script's Return and the system's Space are both held
     EXPECT_EQ(keys[57], 0x80);
-    sys.PushIdle(1);
-    EXPECT_FALSE(scripted.TakeEvent(e)); // the idle pass that brings the clock to 100 ms
+    // The clock is the frames shown, 60 to a second: 100 ms after the sixth.
+    const std::vector<uint16_t> frame(640 * 480, 0);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(scripted.Present(frame.data(), 640));
+    EXPECT_EQ(scripted.Ticks(), 83u);
+    EXPECT_FALSE(scripted.TakeEvent(e));
+    ASSERT_TRUE(scripted.Present(frame.data(), 640));
+    EXPECT_EQ(scripted.Ticks(), 100u);
+    EXPECT_EQ(sys.FrameCount(), 6); // shown through the inner back end
     ASSERT_TRUE(scripted.TakeEvent(e));
     EXPECT_EQ(test::Describe(e), "mouse left down 5,6");
     ASSERT_TRUE(scripted.TakeEvent(e));

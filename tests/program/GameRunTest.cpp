@@ -1,6 +1,7 @@
 // The real program, end to end: the executable with the SDL back end (SDL's dummy video and
 // audio drivers) in a copy of the generated game folder, walked by an input script from the
-// logo through the title and the main menu to exit. It must end by itself, with status 0.
+// logo through the title and the main menu's options to exit. It must end by itself, with
+// status 0, however slowly the machine runs it: a scripted run steps at a fixed 1/60 s.
 #include "platform/VirtualKeys.h"
 #include "tests/program/GameWalk.h"
 #include "tests/support/ChildProcess.h"
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -36,28 +36,27 @@ TEST(GameRun, TheRealProgramWalksToExitAndEndsByItself) {
     }
 
     // Return released during the logo ends the title at its first frame; the menu's clicks come
-    // well after its fades, as real time runs the same in the program's frames.
+    // once its fades are over, on the scripted run's own clock (one 1/60 s step a frame).
     const auto ms = [](float seconds) { return static_cast<uint32_t>(seconds * 1000); };
-    const uint32_t exitAt = ms(layout.logoSeconds + layout.menuOpens) + 2500;
-    const uint32_t yesAt = exitAt + 1500;
+    const uint32_t open = ms(layout.logoSeconds + layout.menuOpens) + 1000;
     std::string script = "# the walk of the end-to-end test\n";
     script += "300 key down " + std::to_string(plat::VK_RETURN) + "\n";
     script += "400 key up " + std::to_string(plat::VK_RETURN) + "\n";
-    script += ClickAt(exitAt, layout.exit) + ClickAt(yesAt, layout.yes);
+    script += ClickAt(open, layout.options) + ClickAt(open + 500, layout.soundOff) +
+              ClickAt(open + 1000, layout.optionBack) + ClickAt(open + 1500, layout.exit) +
+              ClickAt(open + 2000, layout.yes);
     const fs::path scriptFile = dir.Write("walk.txt", script);
 
-    const auto start = std::chrono::steady_clock::now();
     const test::ChildResult run = test::RunProgram(
         (dir.Path() / "marovane").string(),
         {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "MAROVANE_NO_MESSAGE_BOX=1",
          "MAROVANE_INPUT_SCRIPT=" + scriptFile.string()},
-        120);
-    const auto took = std::chrono::steady_clock::now() - start;
+        180);
     EXPECT_FALSE(run.timedOut) << "the walk did not reach exit";
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(run.code, 0);
-    // It ended after the last click and its fade-out, not before.
-    EXPECT_GE(took, std::chrono::milliseconds(yesAt));
+    // The walk went through the options: the switch was stored off.
+    EXPECT_EQ(dir.Read("Data/Sound.dat"), std::string("\0\0\0\0", 4));
 }
 
 } // namespace
