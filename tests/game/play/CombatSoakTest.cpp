@@ -123,6 +123,9 @@ TEST_P(CombatSoakTest, AMinuteOfFullFireKeepsEveryListSound) {
 }
 
 // Each start is a test of its own, so that they run side by side.
-INSTANTIATE_TEST_SUITE_P(CounterStarts, CombatSoakTest, testing::Values(0u, 4242u, 987654321u));
+INSTANTIATE_TEST_SUITE_P(CounterStarts, CombatSoakTest, testing::Values(0u, 4242u, 987654321u),
+                         [](const testing::TestParamInfo<uint32_t>& row) {
+                             return "Counter" + std::to_string(row.param);
+                         });
 
 } // namespace

@@ -339,7 +339,10 @@ INSTANTIATE_TEST_SUITE_P(
         WeaponCase{WEAPON_LASER, 3, 1, BL_HEROLASER1, 11, 80, 500.0f, 200.0f, -1.0f},
         WeaponCase{WEAPON_LANDINGMISSILE, 1, 1, BL_FISHBOMB, 11, 100, 0.0f, 0.0f, -1.0f},
         WeaponCase{WEAPON_LANDINGMISSILE, 2, 2, BL_FISHBOMB, 11, 120, 0.0f, 0.0f, -1.0f},
-        WeaponCase{WEAPON_LANDINGMISSILE, 3, 3, BL_FISHBOMB, 11, 140, 0.0f, 0.0f, -1.0f}));
+        WeaponCase{WEAPON_LANDINGMISSILE, 3, 3, BL_FISHBOMB, 11, 140, 0.0f, 0.0f, -1.0f}),
+    [](const testing::TestParamInfo<WeaponCase>& row) {
+        return "Slot" + std::to_string(row.param.slot) + "Level" + std::to_string(row.param.level);
+    });
 
 TEST_F(HeroTest, TorpedoesAndLandingMissilesFaceTheAim) {
     Load({{UPG_TORPEDO, 1}, {UPG_LANDINGMISSILE, 1}});
