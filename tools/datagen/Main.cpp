@@ -1,6 +1,6 @@
 // datagen: writes the game's whole data set into a game folder.
 //
-//   datagen [--out FOLDER] [--if-stale] [--jobs N] [--list] [--sheet FILE]
+//   datagen [--out FOLDER] [--if-stale] [--jobs N] [--list] [--sheet FILE [--only TEXT]]
 //
 // Without --out it writes into the game folder of the build it belongs to. With --sheet it also
 // draws the contact sheet of the folder's set into FILE (PNG or BMP), after writing the set
@@ -31,7 +31,8 @@ int Usage() {
                  "datagen\n"
                  "  --jobs N      worker threads (default: one per processor)\n"
                  "  --list        print every folder and file of the data set and stop\n"
-                 "  --sheet FILE  also draw the set's contact sheet (PNG or BMP) into FILE\n";
+                 "  --sheet FILE  also draw the set's contact sheet (PNG or BMP) into FILE\n"
+                 "  --only TEXT   draw on the sheet only the files whose path holds TEXT\n";
     return 2;
 }
 
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     options.generator = OwnFile(argv[0]);
     options.log = [](const std::string& line) { std::cout << line << '\n'; };
     bool bList = false;
-    std::string sheet;
+    std::string sheet, only;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v) return Usage();
             sheet = v;
+        } else if (arg == "--only") {
+            const char* v = value();
+            if (!v) return Usage();
+            only = v;
         } else {
             return Usage();
         }
@@ -89,7 +94,8 @@ int main(int argc, char** argv) {
     // off the screen (the problems are printed below).
     plat::Install(std::make_unique<plat::HeadlessBackend>());
     std::vector<std::string> problems;
-    const bool bSheet = datagen::sheet::WriteContactSheet(manifest, options.out, sheet, problems);
+    const bool bSheet =
+        datagen::sheet::WriteContactSheet(manifest, options.out, sheet, problems, only);
     for (const std::string& p : problems) std::cerr << "datagen: sheet: " << p << '\n';
     if (bSheet) std::cout << "Contact sheet in " << sheet << '\n';
     return bSheet ? 0 : 1;

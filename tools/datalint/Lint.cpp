@@ -4,6 +4,7 @@
 #include "engine/gfx/ImageDecoder.h"
 #include "platform/Files.h"
 #include "tools/datalint/FontChecks.h"
+#include "tools/datalint/PlayChecks.h"
 #include "tools/datalint/SpriteChecks.h"
 #include "tools/datalint/WorkingFolder.h"
 
@@ -165,6 +166,10 @@ bool CheckFolder(const std::string& folder, Lint& lint) {
             CheckFontFile(f, [&](const std::string& font, const std::string& text) {
                 lint.Report(font, text);
             });
+    }
+    if (lint.GetOptions().play) {
+        current = "the play data";
+        CheckPlayData(lint);
     }
     SetLogSink({});
     CheckCaseClashes(root, root, lint);

@@ -20,6 +20,8 @@ struct Options {
     // Sprites hit-tested as collision shapes: "<file>" for every sprite of a file, or
     // "<file>:<sprite name>" for one sprite of a collection; game paths in any case.
     std::vector<std::string> collisionSprites;
+    // Also hold the play scene's data to the rules play places on it (PlayChecks.h).
+    bool play = false;
 };
 
 class Lint {

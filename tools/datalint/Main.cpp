@@ -1,12 +1,14 @@
-// datalint <game folder> [--collision <file>[:<sprite>]]...
+// datalint <game folder> [--play] [--collision <file>[:<sprite>]]...
 //
 // Loads every sprite file, sprite collection and font of a game folder through the game's own
 // loaders, with every picture they name, and prints each breach of the rules the engine places
 // on data, one line each ("<file>: <problem>"). Exit status: 0 when there is none, 1 when there
-// is any, 2 when the command line or the folder is wrong.
+// is any, 2 when the command line or the folder is wrong. --play also holds the play scene's
+// rows, backgrounds, sounds and music to the rules play places on them.
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tools/datalint/Lint.h"
+#include "tools/datalint/PlayChecks.h"
 
 #include <cstdio>
 #include <cstring>
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--collision") == 0 && i + 1 < argc) {
             options.collisionSprites.push_back(argv[++i]);
+        } else if (std::strcmp(argv[i], "--play") == 0) {
+            options.play = true;
         } else if (argv[i][0] != '-' && folder.empty()) {
             folder = argv[i];
         } else {
@@ -27,7 +31,8 @@ int main(int argc, char** argv) {
         }
     }
     if (folder.empty()) {
-        std::fprintf(stderr, "usage: %s <game folder> [--collision <file>[:<sprite>]]...\n",
+        std::fprintf(stderr,
+                     "usage: %s <game folder> [--play] [--collision <file>[:<sprite>]]...\n",
                      argv[0]);
         return 2;
     }
@@ -35,6 +40,7 @@ int main(int argc, char** argv) {
     // The loaders report missing pictures in message boxes: the headless back end keeps them
     // from the screen (the file checks report the same files).
     plat::Install(std::make_unique<plat::HeadlessBackend>());
+    if (options.play) datalint::AddPlayCollisionSprites(options);
     datalint::Lint lint(options);
     if (!datalint::CheckFolder(folder, lint)) {
         std::fprintf(stderr, "datalint: cannot enter %s\n", folder.c_str());

@@ -12,7 +12,10 @@
 // Frames are placed left to right in rows (shelves) no wider than the sheet's width, with a gap
 // between them. A ".tga" sheet is written 32-bit with its alpha plane (drawn unkeyed: soft
 // edges, additive glows, hit tests by alpha); a ".bmp" sheet 24-bit over the black key (its
-// frames drawn keyed).
+// frames drawn keyed); a ".jpg" sheet, for large pictures, as a JPEG with its alpha in a grey
+// "_A.jpg" mask beside it (the game merges the two), its frames on 16-pixel steps so that the
+// JPEG's blocks never mix two frames, and the colour of clear pixels taken from their opaque
+// neighbours so that soft edges keep their colour.
 #pragma once
 
 #include "tools/datagen/core/Manifest.h"
@@ -46,9 +49,11 @@ public:
 
     // The whole sheet with every frame painted.
     Image Paint() const;
-    // The sheet's file: 32-bit TGA with alpha, or 24-bit BMP over the black key.
+    // The sheet's file: 32-bit TGA with alpha, 24-bit BMP over the black key, or the JPEG.
     Bytes Encode() const;
-    // Declares the sheet's file in the manifest, made by Encode.
+    // The "_A.jpg" mask of a JPEG sheet (empty for the others), and its name.
+    std::string MaskFile() const;
+    // Declares the sheet's file (and a JPEG sheet's mask) in the manifest.
     void Declare(Manifest& manifest, int weight = 1) const;
 
 private:
@@ -56,11 +61,34 @@ private:
         int x, y, w, h;
         Painter paint;
     };
+    enum class Format { Tga, Bmp, Jpeg };
     std::string m_File;
+    Format m_Format;
     bool m_bKeyed;
     int m_Width, m_Gap;
     int m_ShelfX = 0, m_ShelfY = 0, m_ShelfH = 0, m_UsedW = 0;
     std::vector<Frame> m_Frames;
 };
+
+// Common actions built on a sheet: the frames are reserved in it, the action comes back.
+struct Animation {
+    int frames = 1;
+    int w = 16, h = 16;
+    float frameSeconds = 0.1f;
+    bool loop = true;
+    bool bCentred = true; // offset minus half the frame: bullets, items and particles
+};
+// Frames painted by paint(canvas, k) for k = 0 .. frames - 1, shown one after another.
+writers::SprAction AnimatedAction(FrameSheet& sheet, const std::string& name,
+                                  const Animation& animation,
+                                  const FrameSheet::IndexedPainter& paint);
+// Frames by heading, centred: `frames` pictures over `duration` seconds, frame k painted for the
+// heading k x turn / frames degrees (turn 360 for a full turn, 180 for a half turn) by
+// paint(canvas, heading), the last key repeating the first. Painters draw the object pointing up
+// (heading 0) about the frame's centre; they are called with the canvas already turned, so
+// they need not rotate themselves.
+writers::SprAction HeadingAction(FrameSheet& sheet, const std::string& name, int frames, int size,
+                                 float duration, float turn,
+                                 const std::function<void(Canvas&, double heading)>& paint);
 
 } // namespace datagen::draw

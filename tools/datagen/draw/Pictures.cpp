@@ -31,4 +31,51 @@ Image Drawable(const writers::RgbaImage& picture) {
     return out;
 }
 
+writers::RgbaImage Bled(const Image& image) {
+    const int w = image.Width(), h = image.Height();
+    writers::RgbaImage out = WithAlpha(image);
+    std::vector<int> rowFilled(static_cast<std::size_t>(h), 0);
+    for (int y = 0; y < h; ++y) {
+        // Distance to the last drawn pixel on the left, then the right: the nearer one wins.
+        std::vector<int> from(static_cast<std::size_t>(w), -1);
+        int last = -1;
+        for (int x = 0; x < w; ++x) {
+            if (out.At(x, y).a) last = x;
+            from[static_cast<std::size_t>(x)] = last;
+        }
+        if (last < 0) continue;
+        rowFilled[static_cast<std::size_t>(y)] = 1;
+        int next = -1;
+        for (int x = w - 1; x >= 0; --x) {
+            if (out.At(x, y).a) {
+                next = x;
+                continue;
+            }
+            const int left = from[static_cast<std::size_t>(x)];
+            const int src = left < 0   ? next
+                            : next < 0 ? left
+                                       : (x - left <= next - x ? left : next);
+            const writers::Rgba c = out.At(src, y);
+            out.At(x, y) = {c.r, c.g, c.b, 0};
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        if (rowFilled[static_cast<std::size_t>(y)]) continue;
+        int src = -1;
+        for (int d = 1; d < h && src < 0; ++d) {
+            if (y - d >= 0 && rowFilled[static_cast<std::size_t>(y - d)])
+                src = y - d;
+            else if (y + d < h && rowFilled[static_cast<std::size_t>(y + d)])
+                src = y + d;
+        }
+        if (src < 0) break; // nothing drawn at all
+        for (int x = 0; x < w; ++x) {
+            const writers::Rgba c = out.At(x, src);
+            out.At(x, y) = {c.r, c.g, c.b, 0};
+        }
+    }
+    for (writers::Rgba& p : out.pixels) p.a = 255;
+    return out;
+}
+
 } // namespace datagen::draw

@@ -15,5 +15,9 @@ writers::RgbaImage Opaque(const Image& image, Rgb background = palette::Key);
 writers::RgbaImage WithAlpha(const Image& image);
 // The other way: a writer's picture (such as a painted frame) as a picture to draw on or into.
 Image Drawable(const writers::RgbaImage& picture);
+// The colours alone, opaque, for a picture whose alpha goes into a separate mask: clear pixels
+// take the colour of the nearest drawn pixel in their row (or, in an empty row, of the nearest
+// row), so that a lossy encoding or a blend at a soft edge never pulls in black.
+writers::RgbaImage Bled(const Image& image);
 
 } // namespace datagen::draw

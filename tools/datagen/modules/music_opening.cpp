@@ -49,10 +49,7 @@ Song Opening() {
                            "C6:1.5 Bb5:0.5 A5:1 G5:1 | A5:1 D6:1 F6:1.5 E6:0.5 | E6:3 C#6:1 |",
                            beat, 4, 0.75f);
     // The brass doubles the peak an octave down.
-    std::vector<Note> peakLine;
-    for (const Note& n : band.lead.notes)
-        if (n.beat >= 48) peakLine.push_back(n);
-    Add(band.brass.notes, Transposed(peakLine, -12, 0.6f));
+    Add(band.brass.notes, Transposed(NotesBetween(band.lead.notes, 48, 1e9), -12, 0.6f));
     Add(band.bell.notes, Line("D6:2 F5:2 | G5:2 Bb5:2 | A5:2 D5:2 | A4:2 C#5:2 |", beat, 4, 0.6f));
 
     // Slow strokes in the deep; then the beat enters and builds.

@@ -7,6 +7,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteAction.h"
 #include "engine/sprite/SpriteCollection.h"
+#include "game/world/PlayTables.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/Dialog.h"
@@ -15,6 +16,8 @@
 #include "gui/ItemList.h"
 #include "gui/SlideBar.h"
 #include "gui/StaticText.h"
+#include "tools/datagen/core/GamePath.h"
+#include "tools/datagen/sheet/PlayPreview.h"
 #include "tools/datagen/sheet/SheetCanvas.h"
 #include "tools/datalint/FontChecks.h"
 #include "tools/datalint/WorkingFolder.h"
@@ -23,6 +26,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace datagen::sheet {
 
@@ -338,27 +342,76 @@ Item MapTitleItem() {
     return item;
 }
 
-// Places the items row by row; returns the sheet's height.
-int Layout(const std::vector<Item>& items, std::vector<std::pair<int, int>>& at) {
+// A 640 x 480 picture of play drawn by `draw`, shown shrunk by `factor`.
+Item PlayItem(const std::string& label, int factor, std::function<void(Gf2D&)> draw) {
+    Item item;
+    item.w = 640 / factor;
+    item.h = kLabel + 480 / factor;
+    item.draw = [=](SheetCanvas& c, int x, int y) {
+        c.Text(LabelFont(), x, y, label);
+        Gf2D screen;
+        if (!MakeDevice(screen, 640, 480)) return;
+        draw(screen);
+        c.PutShrunk(screen, factor, x, y + kLabel);
+    };
+    return item;
+}
+
+// A page of the sheet: its height and its first and last items.
+struct Page {
+    int height = 0;
+    std::size_t first = 0, end = 0;
+};
+constexpr int kPageHeight = 10000; // well inside the graphics device's largest picture
+
+// Places the items row by row, starting a new page where a row would pass the page's height.
+std::vector<Page> Layout(const std::vector<Item>& items, std::vector<std::pair<int, int>>& at) {
+    std::vector<Page> pages(1);
     int x = kMargin, y = kMargin, rowH = 0;
-    for (const Item& item : items) {
+    std::size_t rowStart = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
         if (item.bNewRow || x + item.w > kSheetWidth - kMargin) {
             if (x > kMargin) y += rowH + kGap;
             x = kMargin;
             rowH = 0;
+            rowStart = i;
+        }
+        if (y + item.h > kPageHeight && rowStart > pages.back().first) {
+            // The row moves to a new page, with the items already placed in it.
+            pages.back().height = y - kGap + kMargin;
+            pages.back().end = rowStart;
+            pages.push_back({0, rowStart, 0});
+            const int shift = y - kMargin;
+            for (std::size_t k = rowStart; k < i; ++k) at[k].second -= shift;
+            y = kMargin;
         }
         at.emplace_back(x, y);
         rowH = std::max(rowH, item.h);
         x += item.w + kGap * 2;
         if (item.bFullRow) x = kSheetWidth;
     }
-    return y + rowH + kMargin;
+    pages.back().height = y + rowH + kMargin;
+    pages.back().end = items.size();
+    return pages;
+}
+
+// "sheet.png", then "sheet-2.png", "sheet-3.png", ... for the pages after the first.
+fs::path PageFile(const fs::path& file, std::size_t page) {
+    if (page == 0) return file;
+    fs::path p = file;
+    p.replace_filename(file.stem().string() + "-" + std::to_string(page + 1) +
+                       file.extension().string());
+    return p;
 }
 
 } // namespace
 
 bool WriteContactSheet(const Manifest& manifest, const fs::path& gameFolder, const fs::path& file,
-                       std::vector<std::string>& problems) {
+                       std::vector<std::string>& problems, const std::string& filter) {
+    auto wanted = [&](const std::string& name) {
+        return filter.empty() || FoldCase(name).find(FoldCase(filter)) != std::string::npos;
+    };
     const fs::path out = fs::absolute(file);
     datalint::WorkingFolder enter(gameFolder);
     if (!enter.Entered()) {
@@ -376,6 +429,7 @@ bool WriteContactSheet(const Manifest& manifest, const fs::path& gameFolder, con
         std::vector<Item> items;
 
         for (const DeclaredFile& f : manifest.FilesOfKind(FileKind::Collection)) {
+            if (!wanted(f.path)) continue;
             items.push_back(Header(f.path));
             auto gan = std::make_unique<SpriteCollection>();
             gan->SetImageCache(&cache);
@@ -384,7 +438,11 @@ bool WriteContactSheet(const Manifest& manifest, const fs::path& gameFolder, con
                 if (const Sprite* s = gan->GetSprite(i)) AddSprite(items, *s);
             collections.push_back(std::move(gan));
         }
+        std::set<std::string> backgrounds; // shown composed in the play section instead
+        for (int mission = 1; mission <= 21; ++mission)
+            if (const char* bg = GetBackgroundFile(mission)) backgrounds.insert(FoldCase(bg));
         for (const DeclaredFile& f : manifest.FilesOfKind(FileKind::Sprite)) {
+            if (!wanted(f.path) || backgrounds.count(FoldCase(f.path))) continue;
             items.push_back(Header(f.path));
             auto spr = std::make_unique<Sprite>();
             spr->SetImageCache(&cache);
@@ -392,26 +450,53 @@ bool WriteContactSheet(const Manifest& manifest, const fs::path& gameFolder, con
             AddSprite(items, *spr);
             sprites.push_back(std::move(spr));
         }
-        if (GetGuiSkin()->GetSpriteCount() > 0) {
+        std::unique_ptr<PlayArt> play;
+        if (wanted("Data\\BG") || wanted("play")) play = std::make_unique<PlayArt>();
+        if (play && wanted("Data\\BG") && play->HasBackground(1)) {
+            items.push_back(Header("The 21 backgrounds of play as play draws them, band over "
+                                   "band (1/2, at 20 s)"));
+            for (int mission = 1; mission <= 21; ++mission)
+                items.push_back(
+                    PlayItem("BG" + std::to_string(mission), 2, [&play, mission](Gf2D& gf) {
+                        play->DrawBackground(gf, mission, 20.0f);
+                    }));
+        }
+        if (play && wanted("play") && play->HasBackground(1)) {
+            items.push_back(Header("Moments of play: quiet water, a field of shots, a bomb"));
+            const int missions[3] = {2, 9, 18};
+            for (int moment = 0; moment < 3; ++moment)
+                items.push_back(PlayItem("BG" + std::to_string(missions[moment]), 1,
+                                         [&play, moment, m = missions[moment]](Gf2D& gf) {
+                                             play->DrawMoment(gf, m, moment);
+                                         }));
+        }
+        if (GetGuiSkin()->GetSpriteCount() > 0 && wanted("skin")) {
             items.push_back(
                 Header("The GUI skin put together (GXT\\Data\\GXT.gan and the GUI fonts)"));
             items.push_back(SkinShowcase());
         }
-        items.push_back(Header("Fonts"));
-        for (const datalint::FontUse& use : datalint::GameFonts()) items.push_back(FontItem(use));
-        items.push_back(MapTitleItem());
+        if (wanted("fonts")) {
+            items.push_back(Header("Fonts"));
+            for (const datalint::FontUse& use : datalint::GameFonts())
+                items.push_back(FontItem(use));
+            items.push_back(MapTitleItem());
+        }
 
         std::vector<std::pair<int, int>> at;
-        const int height = Layout(items, at);
-        try {
-            SheetCanvas canvas(kSheetWidth, height);
-            canvas.Fill(0, 0, kSheetWidth, height, kBackground);
-            for (std::size_t i = 0; i < items.size(); ++i)
-                items[i].draw(canvas, at[i].first, at[i].second);
-            ok = canvas.Save(out);
-            if (!ok) problems.push_back("cannot write " + out.string());
-        } catch (const std::exception& e) {
-            problems.push_back(e.what());
+        const std::vector<Page> pages = Layout(items, at);
+        ok = true;
+        for (std::size_t p = 0; p < pages.size() && ok; ++p) {
+            try {
+                SheetCanvas canvas(kSheetWidth, pages[p].height);
+                canvas.Fill(0, 0, kSheetWidth, pages[p].height, kBackground);
+                for (std::size_t i = pages[p].first; i < pages[p].end; ++i)
+                    items[i].draw(canvas, at[i].first, at[i].second);
+                ok = canvas.Save(PageFile(out, p));
+                if (!ok) problems.push_back("cannot write " + PageFile(out, p).string());
+            } catch (const std::exception& e) {
+                problems.push_back(e.what());
+                ok = false;
+            }
         }
         for (auto& c : collections) c->Clear();
         for (auto& s : sprites) s->Clear();

@@ -38,20 +38,20 @@ constexpr std::array<OscLayer, 3> NoOsc() {
 
 struct Strike {
     double at = 0.0; // seconds from the start
-    Patch patch;
-    NoteEvent note;
+    Patch patch{};
+    NoteEvent note{};
 };
 
 struct Room {
-    ReverbSettings reverb;
+    ReverbSettings reverb{};
     float wet = 0.0f;  // 0: dry
     double tail = 0.0; // seconds the room adds
 };
 
 struct EffectRecipe {
-    std::string name; // seeds the noise and drift of its notes
-    std::vector<Strike> strikes;
-    Room room;
+    std::string name{}; // seeds the noise and drift of its notes
+    std::vector<Strike> strikes{};
+    Room room{};
     float peak = 0.5f; // the largest sample, 0 .. 1
     double sampleRate = 22050.0;
 };

@@ -338,6 +338,13 @@ void Add(std::vector<Note>& to, const std::vector<Note>& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
 
+std::vector<Note> NotesBetween(const std::vector<Note>& notes, double from, double to) {
+    std::vector<Note> out;
+    for (const Note& n : notes)
+        if (n.beat >= from && n.beat < to) out.push_back(n);
+    return out;
+}
+
 std::vector<Note> Transposed(std::vector<Note> notes, double semitones, float velocityScale) {
     for (Note& n : notes) {
         n.pitch += semitones;

@@ -73,6 +73,8 @@ std::vector<Note> Drums(std::string_view steps, double beat, double stepBeats, d
 
 // Appends notes to a track.
 void Add(std::vector<Note>& to, const std::vector<Note>& more);
+// The notes that start at or after `from` and before `to` (beats).
+std::vector<Note> NotesBetween(const std::vector<Note>& notes, double from, double to);
 // The notes shifted by semitones (and velocities scaled).
 std::vector<Note> Transposed(std::vector<Note> notes, double semitones, float velocityScale = 1.0f);
 

@@ -133,7 +133,7 @@ TEST_F(DataSetTest, MusicLoopsSeamlesslyAtOneLoudnessWithoutClipping) {
             EXPECT_LE(seam, typical) << f.path << " channel " << ch;
         }
     }
-    ASSERT_EQ(loudness.size(), 4u);
+    ASSERT_EQ(loudness.size(), 11u); // the four of the menus and the seven more of play
     const auto [quiet, loud] = std::minmax_element(loudness.begin(), loudness.end());
     EXPECT_LT(*loud - *quiet, 1.5);
     EXPECT_NEAR(*loud, -20.0, 1.5);
