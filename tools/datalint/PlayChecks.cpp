@@ -89,8 +89,8 @@ void CheckCentred(const std::string& file, const Sprite& s, Lint& lint) {
         const SpriteAction* action = s.GetAction(a);
         Rect r;
         if (!action || !action->GetBounds(r, 0.0f)) continue;
-        const float cx = (r.GetLeft() + r.GetRight()) / 2.0f;
-        const float cy = (r.GetTop() + r.GetBottom()) / 2.0f;
+        const float cx = static_cast<float>(r.GetLeft() + r.GetRight()) / 2.0f;
+        const float cy = static_cast<float>(r.GetTop() + r.GetBottom()) / 2.0f;
         if (std::fabs(cx) > 1.5f || std::fabs(cy) > 1.5f)
             lint.Report(file, ActionName(a) + " is not centred on its position (its middle is at " +
                                   Number(cx) + ", " + Number(cy) + ")");

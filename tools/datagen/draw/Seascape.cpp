@@ -43,11 +43,11 @@ std::vector<double> Knots(int n, double lo, double hi, Rng& rng) {
     return k;
 }
 double Jagged(const std::vector<double>& knots, double x, double period) {
-    const double step = period / knots.size();
+    const double step = period / static_cast<double>(knots.size());
     double u = std::fmod(x, period);
     if (u < 0) u += period;
     const std::size_t i = static_cast<std::size_t>(u / step) % knots.size();
-    const double f = (u - i * step) / step;
+    const double f = (u - static_cast<double>(i) * step) / step;
     return knots[i] + (knots[(i + 1) % knots.size()] - knots[i]) * f;
 }
 
@@ -328,12 +328,12 @@ void PaintFar(Canvas& c, const Seascape& s, double period) {
         if (!bIce) { // a glow over the highest cones: fire inside the mountains
             for (std::size_t i = 0; i < k1.size(); ++i)
                 if (k1[i] < 70)
-                    Tiled(i * period / k1.size(), period, width,
-                          [&](double at) { c.Glow(at, k1[i] + 4, 26, s.glow, 0.28); });
+                    Tiled(static_cast<double>(i) * period / static_cast<double>(k1.size()), period,
+                          width, [&](double at) { c.Glow(at, k1[i] + 4, 26, s.glow, 0.28); });
         } else { // lighter faces on the bergs
-            const double step = period / k2.size();
+            const double step = period / static_cast<double>(k2.size());
             for (std::size_t i = 0; i < k2.size(); ++i)
-                Tiled(i * step, period, width, [&](double at) {
+                Tiled(static_cast<double>(i) * step, period, width, [&](double at) {
                     c.NewPath();
                     c.Polygon({{at, k2[i]}, {at + step * 0.5, kFarH}, {at, kFarH}});
                     c.Fill(Paint::Solid(Fade(s, palette::Foam, 0.7f), 0.5));

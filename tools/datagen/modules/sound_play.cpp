@@ -83,7 +83,8 @@ std::vector<Strike> Bubbles(double from, int count, double spacing, double note,
 
 std::vector<Strike> Crackles(double from, int count, double spacing, float cutoff, float velocity) {
     std::vector<Strike> out;
-    Rng rng(SeedOf("crackles", static_cast<std::uint64_t>(cutoff + count)));
+    Rng rng(
+        SeedOf("crackles", static_cast<std::uint64_t>(cutoff) + static_cast<std::uint64_t>(count)));
     for (int i = 0; i < count; ++i) {
         const double at = from + i * spacing + rng.Range(0, static_cast<float>(spacing * 0.6));
         const float c = cutoff * rng.Range(0.7f, 1.3f);

@@ -14,6 +14,10 @@ namespace datagen::sheet {
 
 namespace {
 
+float F(int v) {
+    return static_cast<float>(v);
+}
+
 bool Exists(const char* gamePath) {
     plat::DirEntry entry;
     return plat::GetEntry(gamePath, entry) && !entry.directory;
@@ -102,7 +106,7 @@ void PlayArt::DrawHud(Gf2D& gf, float playTime) const {
 }
 
 void PlayArt::DrawMoment(Gf2D& gf, int mission, int moment) const {
-    const float t = 12.0f + 7.0f * moment;
+    const float t = 12.0f + 7.0f * F(moment);
     DrawBackground(gf, mission, t);
     // The submarine, when its rows are there, with its gun aimed right and up a little.
     const float hx = 140, hy = 250, gunHeading = 80;
@@ -115,7 +119,7 @@ void PlayArt::DrawMoment(Gf2D& gf, int mission, int moment) const {
     Draw(gf, SPR_SUB01GUN01, 0, hx, hy + 7, gunTime);
     Draw(gf, SPR_LASERPART, 0, hx, hy + 7, gunTime);
     for (int i = 0; i < 3; ++i) { // needle balls round the submarine
-        const float a = (30 + 120.0f * i) * 3.14159f / 180;
+        const float a = (30 + 120.0f * F(i)) * 3.14159f / 180;
         Draw(gf, SPR_SUB01NEEDLEBALL, 0, hx + 55 * std::sin(a), hy - 55 * std::cos(a), t);
     }
     // Items resting on the floor.
@@ -127,28 +131,29 @@ void PlayArt::DrawMoment(Gf2D& gf, int mission, int moment) const {
     if (moment >= 1) {
         // The submarine's fan of darts, a homing missile and its trail, a laser beam.
         for (int i = 0; i < 5; ++i) {
-            const float heading = gunHeading - 20 + 10.0f * i;
+            const float heading = gunHeading - 20 + 10.0f * F(i);
             const float rad = heading * 3.14159f / 180;
             for (int k = 1; k <= 3; ++k) {
-                const float d = 40.0f + 70 * k;
+                const float d = 40.0f + 70 * F(k);
                 Draw(gf, SPR_HEROBULLET01, 3, hx + d * std::sin(rad), hy + 7 - d * std::cos(rad),
                      HeadingTime(Row(SPR_HEROBULLET01), heading, true));
             }
         }
         Draw(gf, SPR_HEROMISSILE02, 0, 300, 150, HeadingTime(Row(SPR_HEROMISSILE02), 60, false));
         for (int k = 0; k < 6; ++k)
-            Draw(gf, SPR_SPARK01, 0, 300 - 18 - 9.0f * k, 160 + 5.0f * k, 0.15f * k, true);
+            Draw(gf, SPR_SPARK01, 0, 300 - 18 - 9.0f * F(k), 160 + 5.0f * F(k), 0.15f * F(k), true);
         Draw(gf, SPR_SPARK01, 0, 300 - 19, 161, 0, true);
         for (int k = 0; k < 40; ++k)
-            Draw(gf, SPR_LASER01, 3, 180 + 5.0f * k, 330 - 1.2f * k, t, true);
+            Draw(gf, SPR_LASER01, 3, 180 + 5.0f * F(k), 330 - 1.2f * F(k), t, true);
         Draw(gf, SPR_STARTLASER, 3, 180, 330, t, true);
         Draw(gf, SPR_STARTLASER, 3, 380, 282, t, true);
         // The enemies' fire: every family of shots, missiles, a torpedo, a mine, pins.
         for (int f = 0; f < 4; ++f)
             for (int v = 0; v < 3; ++v)
-                Draw(gf, SPR_ENBULLET01 + f, v, 430 + 40.0f * v + 8 * f, 70 + 45.0f * f, t);
+                Draw(gf, SPR_ENBULLET01 + f, v, 430 + 40.0f * F(v) + 8 * F(f), 70 + 45.0f * F(f),
+                     t);
         for (int v = 0; v < 3; ++v)
-            Draw(gf, SPR_ENMISSILE01 + 2 * v, 0, 560, 120 + 60.0f * v,
+            Draw(gf, SPR_ENMISSILE01 + 2 * v, 0, 560, 120 + 60.0f * F(v),
                  HeadingTime(Row(SPR_ENMISSILE01 + 2 * v), 250, false));
         Draw(gf, SPR_ENTORPEDO01, 0, 520, 380, t);
         Draw(gf, SPR_FLOATBOMB01, 0, 380, 360, t);
@@ -159,8 +164,8 @@ void PlayArt::DrawMoment(Gf2D& gf, int mission, int moment) const {
         Draw(gf, SPR_SMOKE01, 1, 500, 200, 0.3f);
         Draw(gf, SPR_EXPLO01, 0, 500, 200, 0.4f, true);
         for (int k = 0; k < 6; ++k)
-            Draw(gf, SPR_DAMAGE, 0, 500 + 14.0f * std::sin(k * 1.1f),
-                 200 + 14.0f * std::cos(k * 1.1f), 0.2f * k, true);
+            Draw(gf, SPR_DAMAGE, 0, 500 + 14.0f * std::sin(F(k) * 1.1f),
+                 200 + 14.0f * std::cos(F(k) * 1.1f), 0.2f * F(k), true);
         Draw(gf, SPR_GUNFIRE, 0, hx + 33, hy + 2, 0.03f, true);
         Draw(gf, SPR_DUST01, 1, 380, 418, 0.6f);
     }
@@ -169,8 +174,9 @@ void PlayArt::DrawMoment(Gf2D& gf, int mission, int moment) const {
         Draw(gf, SPR_EXPLO02, 0, 420, 160, 0.5f, true);
         for (int k = 0; k < 60; ++k) {
             const float u = static_cast<float>(k) / 60;
-            Draw(gf, SPR_BOLT01, 1, 260 + 120 * u + 12 * std::sin(k * 1.7f), 480 * u, 0.1f, true);
-            Draw(gf, SPR_BOLT01, 3, 520 - 80 * u + 10 * std::sin(k * 2.3f), 480 * u, 0.2f, true);
+            Draw(gf, SPR_BOLT01, 1, 260 + 120 * u + 12 * std::sin(F(k) * 1.7f), 480 * u, 0.1f,
+                 true);
+            Draw(gf, SPR_BOLT01, 3, 520 - 80 * u + 10 * std::sin(F(k) * 2.3f), 480 * u, 0.2f, true);
         }
         Draw(gf, SPR_FLASH, 0, 0, 0, 0.35f);
     }
