@@ -65,11 +65,12 @@ void GroundColours(const Seascape& s, Rgb& top, Rgb& mid, Rgb& low) {
         top = Light(s.rock, 0.2f), mid = s.rock, low = Shade(s.rock, 0.5f);
         break;
     case Ground::Ice:
-        top = palette::Foam, mid = Mix(palette::Foam, palette::SurfaceLight, 0.6f);
-        low = palette::Shallow;
+        top = Mix(palette::Foam, palette::SurfaceLight, 0.3f);
+        mid = Mix(palette::SurfaceLight, palette::Shallow, 0.4f);
+        low = palette::MidWater;
         break;
     case Ground::Metal:
-        top = palette::SteelLight, mid = palette::Steel, low = palette::SteelDark;
+        top = palette::Steel, mid = palette::SteelDark, low = Shade(palette::SteelDark, 0.5f);
         break;
     }
 }
@@ -598,7 +599,7 @@ void PaintFloor(Canvas& c, const Seascape& s, double period) {
             Tiled(x, period, width, [&](double at) {
                 c.NewPath();
                 c.Graph(at, at + w, 6,
-                        [&](double u) { return surface(u) + 6 + 3 * std::sin(u * 0.3); });
+                        [&](double u) { return surface(u) + 6 + 3 * std::sin((u - at) * 0.3); });
                 c.Stroke(Paint::Solid(s.glow, 0.9), 2.5);
                 c.Glow(at + w / 2, surface(at + w / 2) + 6, w * 0.4, s.glow, 0.35);
             });
@@ -687,7 +688,8 @@ void PaintMiddleRoof(Canvas& c, const Seascape& s, double period) {
 }
 
 void PaintRoof(Canvas& c, const Seascape& s, double period) {
-    PaintRoofAt(c, s, period, {" roof", 22, 8, 5, 0.0f, 1.5, 10, 20, 70});
+    const int hangings = s.ceiling == Ceiling::Girders ? 5 : 10;
+    PaintRoofAt(c, s, period, {" roof", 22, 8, 5, 0.0f, 1.5, hangings, 20, 70});
 }
 
 void PaintTips(Canvas& c, const Seascape& s, double period) {

@@ -33,7 +33,7 @@ constexpr float kBandSpeed[6] = {-4, -72, -40, -18, -7, 0};
 constexpr float kDriftSpeed = -14;
 
 const Rgb kWarmWater{40, 112, 152}, kBayWater{40, 128, 152}, kDeepBlue{16, 56, 104};
-const Rgb kCaveWater{16, 44, 64}, kLavaWater{56, 40, 56}, kIceWater{72, 140, 176};
+const Rgb kCaveWater{16, 44, 64}, kLavaWater{56, 40, 56}, kIceWater{40, 100, 144};
 const Rgb kEmpireWater{32, 48, 80};
 
 std::vector<Seascape> Places() {
@@ -71,15 +71,16 @@ std::vector<Seascape> Places() {
         {"Vlocano Island", Mix(Shallow, FireOrange, 0.1f), Mix(kLavaWater, Deep, 0.5f), Abyss,
          basalt, lava, 0.14, Far::Peaks, Middle::Rocks, Ground::Basalt, kRocks | kVents | kAnemones,
          Ceiling::None, Drift::Motes},
-        {"Arctica Ocean", Mix(SurfaceLight, Foam, 0.2f), kIceWater, Deep, ice, SurfaceLight, 0.2,
-         Far::Bergs, Middle::Rocks, Ground::Ice, kIceBlocks | kRocks, Ceiling::Ice, Drift::Snow},
+        {"Arctica Ocean", Mix(Shallow, SurfaceLight, 0.35f), kIceWater, Deep, ice, SurfaceLight,
+         0.2, Far::Bergs, Middle::Rocks, Ground::Ice, kIceBlocks | kRocks, Ceiling::Ice,
+         Drift::Snow},
         {"Frozen Cave", Shallow, Mix(kIceWater, Deep, 0.5f), Abyss, ice, ShotCyan, 0.08, Far::Bergs,
          Middle::Crystals, Ground::Ice, kIceBlocks | kCrystals, Ceiling::Ice, Drift::Snow},
         {"Mirror Cave", Mix(Deep, CoralViolet, 0.2f), Mix(kCaveWater, CoralViolet, 0.15f), Abyss,
          RockDark, CoralLight, 0.05, Far::Peaks, Middle::Crystals, Ground::Basalt,
          kCrystals | kRocks, Ceiling::Rock, Drift::Plankton},
-        {"Froze Bay", Mix(SurfaceLight, Foam, 0.3f), kIceWater, MidWater, ice, SurfaceLight, 0.22,
-         Far::Bergs, Middle::Rocks, Ground::Ice, kIceBlocks | kRocks | kWeed, Ceiling::Ice,
+        {"Froze Bay", Mix(Shallow, SurfaceLight, 0.45f), kIceWater, MidWater, ice, SurfaceLight,
+         0.22, Far::Bergs, Middle::Rocks, Ground::Ice, kIceBlocks | kRocks | kWeed, Ceiling::Ice,
          Drift::Snow},
         {"Chaos Empire's Battle Field", Mix(Shallow, Smoke, 0.3f), kEmpireWater, Abyss, Rock, red,
          0.1, Far::Hills, Middle::Ruins, Ground::Sand, kWrecks | kRocks | kGirders, Ceiling::None,

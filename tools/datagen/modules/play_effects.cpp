@@ -129,7 +129,7 @@ void Smoke(datagen::Manifest& m) {
         const double p = k / 11.0;
         c.Translate(20, 20);
         Cloud(c, 6 + 11 * Ease(p), p, palette::Smoke, ThroughWater(palette::Smoke, 0.4f),
-              0.55 * (1 - p), SeedOf("smoke trail"));
+              0.8 * (1 - p), SeedOf("smoke trail"));
     });
     // 1: explosion smoke, darker and rounder, 1.25 s.
     const Animation big{.frames = 10, .w = 56, .h = 56, .frameSeconds = 0.125f, .loop = false};
@@ -137,7 +137,7 @@ void Smoke(datagen::Manifest& m) {
         const double p = k / 9.0;
         c.Translate(28, 28);
         Cloud(c, 10 + 15 * Ease(p), p, Mix(palette::Smoke, palette::RockLight, 0.3f),
-              Shade(palette::Smoke, 0.4f), 0.6 * std::pow(1 - p, 1.2), SeedOf("smoke puff"));
+              Shade(palette::Smoke, 0.4f), 0.85 * std::pow(1 - p, 1.2), SeedOf("smoke puff"));
     });
     DeclareRow(m, SPR_SMOKE01, sheet, {trail, puff});
 }

@@ -82,7 +82,7 @@ void HudFrame(Canvas& c) {
     // The gauge: a brass-rimmed well, its window cut out below.
     Field(c, 12, 11, 94, 16);
     Field(c, 140, 12, 28, 16); // bombs
-    Label(c, face, 114, 16, "BOMB");
+    Label(c, face, 111, 16, "BOMB");
     Field(c, 196, 7, 106, 22); // the mission's chart
     Field(c, 372, 7, 28, 17);  // mission number
     Label(c, face, 322, 11, "MISSION");

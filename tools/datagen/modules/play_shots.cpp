@@ -314,9 +314,9 @@ void EnemyShots(datagen::Manifest& m) {
                         c.NewPath();
                         c.Ellipse(0, 0, r, r);
                         c.Fill(Paint::Radial(-r * 0.3, -r * 0.3, 0, r,
-                                             {{0.0, palette::CoralLight},
-                                              {0.5, palette::CoralViolet},
-                                              {1.0, Shade(palette::CoralViolet, 0.3f)}}));
+                                             {{0.0, palette::Energy},
+                                              {0.35, palette::CoralLight},
+                                              {1.0, palette::CoralViolet}}));
                         break;
                     }
                 }));

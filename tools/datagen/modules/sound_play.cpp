@@ -111,7 +111,7 @@ EffectRecipe Shoot() {
                                         {0.001f, 0.04f, 0.0f, 0.02f}),
                          .note = {60, 0.45f, 0.01}}},
             .room = {.reverb = kWater, .wet = 0.08f, .tail = 0.05},
-            .peak = 0.45f};
+            .peak = 0.5f};
 }
 
 // 2: a missile leaving its tube: a thump, then a rising hiss and a faint whistle.
@@ -199,7 +199,7 @@ EffectRecipe RayMove() {
                                         {0.12f, 0.2f, 0.0f, 0.1f}),
                          .note = {60, 0.9f, 0.15}}},
             .room = {.reverb = kWater, .wet = 0.15f, .tail = 0.15},
-            .peak = 0.45f};
+            .peak = 0.5f};
 }
 
 // 8: a torpedo launched: a hollow thoonk, then its propeller whirring up.
@@ -226,7 +226,7 @@ EffectRecipe Launcher() {
 EffectRecipe Sphere() {
     const Patch bloop{.osc = Osc({Wave::Sine, 1.0f}),
                       .fmRatio = 2.0f,
-                      .fmIndex = 1.8f,
+                      .fmIndex = 1.0f,
                       .fmDecay = 0.1f,
                       .amp = {0.005f, 0.22f, 0.0f, 0.1f},
                       .pitchDrop = -7,
@@ -257,9 +257,9 @@ EffectRecipe Damage() {
     return {.name = "11 Damage",
             .strikes = {{.patch = Thump(12, 0.02f, {0.001f, 0.06f, 0.0f, 0.03f}),
                          .note = {47, 1.0f, 0.02}},
-                        {.patch = Struck(1.73f, 2.5f, 0.03f, {0.0005f, 0.05f, 0.0f, 0.03f}),
-                         .note = {70, 0.45f, 0.01}},
-                        {.patch = Noise(1500, 1.0f, {0.0005f, 0.04f, 0.0f, 0.02f}),
+                        {.patch = Struck(1.73f, 1.5f, 0.025f, {0.0005f, 0.05f, 0.0f, 0.03f}),
+                         .note = {64, 0.4f, 0.01}},
+                        {.patch = Noise(1100, 1.0f, {0.0005f, 0.04f, 0.0f, 0.02f}),
                          .note = {60, 0.55f, 0.01}}},
             .room = {.reverb = kWater, .wet = 0.08f, .tail = 0.05},
             .peak = 0.5f};
@@ -418,13 +418,13 @@ EffectRecipe BossDie() {
 constexpr double kScoreLoop = 0.3;
 
 datagen::Bytes Score() {
-    const Patch tick = Struck(2.0f, 0.8f, 0.02f, {0.0005f, 0.025f, 0.0f, 0.015f});
+    const Patch tick = Struck(2.0f, 0.6f, 0.02f, {0.0005f, 0.03f, 0.0f, 0.02f});
     EffectRecipe r{.name = "Score",
-                   .strikes = {{.patch = tick, .note = {96, 0.9f, 0.005}},
-                               {.at = 0.075, .patch = tick, .note = {91, 0.6f, 0.005}},
-                               {.at = 0.15, .patch = tick, .note = {96, 0.8f, 0.005}},
-                               {.at = 0.225, .patch = tick, .note = {91, 0.6f, 0.005}}},
-                   .peak = 0.45f};
+                   .strikes = {{.patch = tick, .note = {88, 0.9f, 0.005}},
+                               {.at = 0.075, .patch = tick, .note = {83, 0.6f, 0.005}},
+                               {.at = 0.15, .patch = tick, .note = {88, 0.8f, 0.005}},
+                               {.at = 0.225, .patch = tick, .note = {83, 0.6f, 0.005}}},
+                   .peak = 0.5f};
     std::vector<float> samples = EffectSamples(r);
     // Exactly one loop long: what rings past the end sounds again at the start.
     const auto loop = static_cast<std::size_t>(kScoreLoop * r.sampleRate);

@@ -3,9 +3,13 @@
 // and the sounds are short, levelled and clean at their ends, the counting tick a seamless loop.
 #include "tests/tools/datagen/modules/DataSetFixture.h"
 
+#include "engine/core/Rect.h"
 #include "engine/gfx/Font.h"
+#include "engine/gfx/ImageCache.h"
+#include "engine/gfx/Surface.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteAction.h"
+#include "engine/sprite/SpritePicture.h"
 #include "game/world/PlayTables.h"
 #include "tools/datagen/core/GamePath.h"
 #include "tools/datagen/draw/Craft.h"
@@ -69,6 +73,43 @@ TEST_F(InDataSetTest, TheWeaponsOnTheGunTurnWithTheGun) {
         ASSERT_NE(s.GetAction(0), nullptr);
         EXPECT_FLOAT_EQ(s.GetAction(0)->GetDuration(), draw::kSubGunTurnSeconds) << row;
     }
+}
+
+// A scrolling layer moves left by W pixels over its loop and wraps: its picture must look the
+// same W pixels further on, over the whole screen's width, or the background jumps at the wrap.
+TEST_F(InDataSetTest, EveryScrollingBackgroundLayerRepeatsAfterItsLoop) {
+    ImageCache cache;
+    for (int mission = 1; mission <= 21; ++mission) {
+        Sprite bg;
+        bg.SetImageCache(&cache);
+        ASSERT_EQ(bg.LoadFromFile(GetBackgroundFile(mission)), 1) << mission;
+        const SpriteAction* a = bg.GetAction(0);
+        ASSERT_NE(a, nullptr);
+        for (int l = 0; l < a->GetLayerCount(); ++l) {
+            const SpriteObj* o = a->GetLayer(l);
+            if (!o || o->GetOffsetCount() < 2) continue;
+            const float w = o->GetOffsetKey(0)->x - o->GetOffsetKey(o->GetOffsetCount() - 1)->x;
+            const SpritePicture* p = o->GetPicture(0);
+            ASSERT_TRUE(p && p->GetRect() && p->GetSurface()) << mission << " layer " << l;
+            const Rect& r = *p->GetRect();
+            const int shift = static_cast<int>(w);
+            ASSERT_GE(r.GetWidth(), 640 + shift) << mission << " layer " << l;
+            int differing = 0, compared = 0;
+            for (int y = r.GetTop(); y <= r.GetBottom(); y += 3)
+                for (int x = 0; x < 640; x += 5) {
+                    const Color c0 = p->GetSurface()->GetPixel(r.GetLeft() + x, y);
+                    const Color c1 = p->GetSurface()->GetPixel(r.GetLeft() + x + shift, y);
+                    ++compared;
+                    if (std::abs(c0.GetR() - c1.GetR()) > 24 ||
+                        std::abs(c0.GetG() - c1.GetG()) > 24 ||
+                        std::abs(c0.GetB() - c1.GetB()) > 24)
+                        ++differing;
+                }
+            EXPECT_LT(differing * 100, compared) << "BG" << mission << " layer " << l;
+        }
+        bg.Clear();
+    }
+    cache.Clear();
 }
 
 TEST_F(InDataSetTest, TheFontOfPlayHasEveryGlyphItsTextsUse) {
