@@ -14,6 +14,8 @@
 #include "game/ships/HeroShip.h"
 #include "game/world/ItemTypes.h"
 
+#include <algorithm>
+
 namespace {
 
 // The hit flash of a ram or a bullet.
@@ -123,16 +125,17 @@ int ScenePlay::RemoveShip(int index, int killed) {
         int at = -1;
         if (part && FindShipById(part->m_nUniqueId, &at)) RemoveShip(at, 1);
     }
-    if (index >= m_Ships.GetCount() || m_Ships[index] != ship) {
-        for (index = 0; index < m_Ships.GetCount() && m_Ships[index] != ship; ++index) {
-        }
-    }
+    // Its parts stood after it, so its index holds; it is looked for only if that ever fails.
+    if (index >= m_Ships.GetCount() || m_Ships[index] != ship)
+        index = static_cast<int>(std::find(m_Ships.begin(), m_Ships.end(), ship) - m_Ships.begin());
     if (managed) {
         if (killed && !IsBossShipType(ship->m_Type)) PlaySound(SND_ENEMYDIE, 0);
         delete ship; // its boss deletes a part
     }
-    m_Ships.RemoveAt(index);
-    m_ShipWalks.Removed(index);
+    if (index < m_Ships.GetCount()) {
+        m_Ships.RemoveAt(index);
+        m_ShipWalks.Removed(index);
+    }
     return 1;
 }
 
