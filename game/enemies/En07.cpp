@@ -37,7 +37,7 @@ int En07::GetEntrySideCount() const {
 
 void En07::Walk() {
     SetSpeed(SpeedRel(kWalkSpeed));
-    SetAngle(m_nFacing == 1 ? 270.0f : 90.0f);
+    SetAngle(ForwardHeading());
 }
 
 void En07::FireMissiles() {

@@ -1,7 +1,7 @@
 #include "game/enemies/En09.h"
 
 #include "engine/core/Angles.h"
-#include "engine/core/Random.h"
+#include "game/enemies/SwimIn.h"
 #include "game/ships/EnEntry.h"
 #include "game/ships/EnStats.h"
 
@@ -39,16 +39,8 @@ int En09::UpdateBehavior(float dt) {
     case kBobbing:
         if (EnterState()) {
             ApplyStatsByDifficulty(*this, kStats);
-            SetY(static_cast<float>(RandomRange(20, 350)));
+            m_fLimit = SwimIn(*this);
             m_nBaseY = static_cast<int>(GetY());
-            if (m_nFacing == 1) {
-                SetSpeed(SpeedMinusLayer(RandomFloat(20.0f, 40.0f)));
-                m_fLimit = static_cast<float>(RandomRange(1, 2));
-            } else {
-                SetSpeed(RandomFloat(20.0f, 40.0f));
-                m_fLimit = 4.0f;
-            }
-            SetAccel(0.0f);
             m_nAnimAction = kActionSwim;
             break;
         }
@@ -74,7 +66,7 @@ int En09::UpdateBehavior(float dt) {
         // Straight on along the heading it came in with, until it leaves the screen.
         if (EnterState()) {
             SetSpeed(RushSpeed(m_nDifficulty));
-            SetAngle(m_nFacing == 1 ? 270.0f : 90.0f);
+            SetAngle(ForwardHeading());
             SetAccel(0.0f);
             m_fAnimTime = 0.0f;
             m_nAnimAction = kActionDart;

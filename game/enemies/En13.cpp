@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "game/ships/EnEntry.h"
 #include "game/ships/EnStats.h"
-#include "game/weapons/Bullet.h"
+#include "game/ships/Volley.h"
 #include "game/world/BulletTypes.h"
 
 namespace {
@@ -32,9 +32,8 @@ void En13::Enter() {
     const bool weaving = m_nPattern == 2 || m_nPattern == 3;
     ApplyStatsByDifficulty(*this, weaving ? kWeavingStats : kStraightStats);
     SetSpeed(SpeedRel(RandomFloat(30.0f, 60.0f)));
-    const float heading = m_nFacing == 1 ? 270.0f : 90.0f;
-    SetAngle(heading);
-    SetAccelAngle(heading);
+    SetAngle(ForwardHeading());
+    SetAccelAngle(ForwardHeading());
     SetY(RandomFloat(50.0f, 370.0f));
     SetAccel(0.0f);
     m_fFireInterval = RandomFloat(2.0f, 4.0f);
@@ -50,13 +49,12 @@ void En13::ThrowBolts() {
         float lifetime;
     };
     // Level ahead, then 30 degrees below the horizontal facing left, above it facing right.
-    const Bolt bolts[2] = {{m_nFacing == 1 ? 270.0f : 90.0f, 1, 1.0f},
-                           {m_nFacing == 1 ? 240.0f : 60.0f, 0, 0.5f}};
+    const Bolt bolts[2] = {{ForwardHeading(), 1, 1.0f}, {m_nFacing == 1 ? 240.0f : 60.0f, 0, 0.5f}};
     for (const Bolt& b : bolts) {
-        Bullet* made = FireBullet(BL_ENTHUNDER1, m_nLayer, from, b.heading, speed, b.heading, 0.0f,
-                                  1, b.sound);
-        if (auto* bolt = dynamic_cast<Thunder*>(made)) bolt->m_nEnergy = kBoltEnergy;
-        if (made) made->m_fLifetime = b.lifetime;
+        // Turn rate 0: the bolts fly straight.
+        SetBolt(FireBullet(BL_ENTHUNDER1, m_nLayer, from, b.heading, speed, b.heading, 0.0f, 1,
+                           b.sound),
+                0.0f, kBoltEnergy, b.lifetime);
     }
 }
 

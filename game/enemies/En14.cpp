@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Rect.h"
+#include "game/enemies/SwimIn.h"
 #include "game/ships/EnStats.h"
 #include "game/ships/Volley.h"
 #include "game/world/BulletTypes.h"
@@ -78,15 +79,7 @@ int En14::UpdateBehavior(float dt) {
 
 void En14::EnterSwimIn() {
     ApplyStatsByDifficulty(*this, kStats);
-    SetY(static_cast<float>(RandomRange(20, 350)));
-    if (m_nFacing == 1) {
-        SetSpeed(SpeedMinusLayer(RandomFloat(20.0f, 40.0f)));
-        m_fLimit = static_cast<float>(RandomRange(1, 2));
-    } else {
-        SetSpeed(RandomFloat(20.0f, 40.0f));
-        m_fLimit = 4.0f;
-    }
-    SetAccel(0.0f);
+    m_fLimit = SwimIn(*this);
 }
 
 // Per frame, whatever its length: a pixel across toward the submarine, five up or down, and a

@@ -37,9 +37,8 @@ int En15::GetEntrySideCount() const {
 
 void En15::Cruise() {
     SetSpeed(SpeedRel(RandomFloat(50.0f, 80.0f)));
-    const float heading = m_nFacing == 1 ? 270.0f : 90.0f;
-    SetAngle(heading);
-    SetAccelAngle(heading);
+    SetAngle(ForwardHeading());
+    SetAccelAngle(ForwardHeading());
     SetAccelFollowsHeading(1);
     SetAccel(0.0f);
 }

@@ -98,12 +98,7 @@ TEST_F(En07Test, TheVolleyFansFromAboveTheWalker) {
         world.ClearRecords();
         En07 en(&world, c.difficulty, 1);
         en.SetEntry(c.side);
-        Vector2 before;
-        int frames = 0;
-        while (world.shots.empty() && frames++ < 600) {
-            before = en.GetPos();
-            en.Update(kFrame);
-        }
+        const Vector2 before = test::StepUntilShot(world, en, 600).m_vBefore;
         ASSERT_EQ(static_cast<int>(world.shots.size()), c.difficulty);
         for (int i = 0; i < c.difficulty; ++i) {
             const test::ShotRecord& shot = world.shots[static_cast<size_t>(i)];

@@ -16,8 +16,6 @@ using test::FramesPast;
 using test::kFrame;
 
 constexpr float kLayerSpeed = -40.0f;
-// The fish trails bubbles: three a tenth of a second, four draws each.
-constexpr uint32_t kBubbleDraws = 12;
 
 class En09Test : public test::ShipTest {
 protected:
@@ -41,8 +39,8 @@ TEST_F(En09Test, ItBobsAboutARandomLine) {
             const float limit = side == 1 ? static_cast<float>(next.Range(1, 2)) : 4.0f;
             En09 en(&world, 1, 1);
             en.SetEntry(side);
+            test::NoBubbles(en); // only the behaviour draws
             test::Step(en, 1);
-            next.Skip(kBubbleDraws); // its first bubbles come after the behaviour
             EXPECT_EQ(GetRandomCounter(), next.Counter());
             EXPECT_FLOAT_EQ(en.GetY(), y);
             EXPECT_EQ(en.m_nBaseY, static_cast<int>(y));
@@ -78,6 +76,7 @@ TEST_F(En09Test, ItRushesAfterItsWindUpAndNeverFires) {
                 const float limit = side == 1 ? static_cast<float>(next.Range(1, 2)) : 4.0f;
                 En09 en(&world, d, 1);
                 en.SetEntry(side);
+                test::NoBubbles(en);
                 const int windUp = FramesPast(limit) + 1;
                 const int pictureOver = windUp + FramesPast(en.GetActionLength(1));
                 const int rush = std::max(pictureOver, FramesPast(2.0f)) + 1;
@@ -101,6 +100,7 @@ TEST_F(En09Test, ItRushesAfterItsWindUpAndNeverFires) {
                 EXPECT_NEAR(en.GetX() - x,
                             (side == 1 ? -30.0f : 30.0f) * En09::RushSpeed(d) * kFrame, 0.05f);
                 EXPECT_TRUE(world.shots.empty());
+                EXPECT_EQ(GetRandomCounter(), next.Counter());
             }
         }
     }

@@ -70,12 +70,7 @@ TEST_F(En13Test, ABoltStraightAheadAndOneSlanting) {
             world.ClearRecords();
             En13 en(&world, 1, pattern);
             en.SetEntry(c.side);
-            float x = 0.0f;
-            int frames = 0;
-            while (world.shots.empty() && frames++ < 600) {
-                x = en.GetX();
-                en.Update(kFrame);
-            }
+            const float x = test::StepUntilShot(world, en, 600).m_vBefore.x;
             ASSERT_EQ(world.shots.size(), 2u);
             const float heading[2] = {c.first, c.second};
             const float lifetime[2] = {1.0f, 0.5f};

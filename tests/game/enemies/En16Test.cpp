@@ -155,7 +155,7 @@ TEST_F(En16Test, ItKeepsNoHoldOfItsBullets) {
         world.ClearRecords(); // the bullets are destroyed
     }
     EXPECT_GE(shots, 5);
-    EXPECT_TRUE(test::IsFinite(en.GetPos()));
+    EXPECT_TRUE(test::Finite(en.GetPos()));
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
+#include "tests/game/enemies/ShooterKit.h"
 #include "tests/game/support/ShipHarness.h"
 
-#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -34,10 +34,6 @@ inline int FramesPast(float t, float dt = kFrame) {
 // The frames until such a timer has reached t (sum >= t).
 inline int FramesReaching(float t, float dt = kFrame) {
     return FramesUntil([t](float sum) { return sum >= t; }, dt);
-}
-
-inline bool IsFinite(const Vector2& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
 // Steps the ship n frames at dt, calling before() ahead of each frame when given; the number of

@@ -133,7 +133,7 @@ TEST_F(FloorAndSwimmerLivesTest, AMinuteOfLifeEndsOffTheScreenOrDead) {
                                               200.0f + 120.0f * SinDeg(40.0f * t)});
                     en.Update(kFrame);
                     if (run.damage && frame % 20 == 19) en.Damage(run.damage, 1);
-                    ASSERT_TRUE(test::IsFinite(en.GetPos())) << "type " << k.type;
+                    ASSERT_TRUE(test::Finite(en.GetPos())) << "type " << k.type;
                     ASSERT_TRUE(std::isfinite(en.GetSpeed()) && std::isfinite(en.GetAngle()) &&
                                 std::isfinite(en.GetAccel()) && std::isfinite(en.m_fAnimTime))
                         << "type " << k.type << " frame " << frame;
