@@ -68,7 +68,7 @@ std::unique_ptr<Surface> MakeSprite(int index) {
 
 } // namespace
 
-ComposedFrame::ComposedFrame() {
+ComposedFrame::ComposedFrame(int sprites) : m_Placements(static_cast<size_t>(sprites)) {
     for (int i = 0; i < kLayers; ++i) m_Layers[static_cast<size_t>(i)] = MakeLayer(i);
     for (int i = 0; i < 4; ++i) m_Sprites[static_cast<size_t>(i)] = MakeSprite(i);
     Lcg rng{7};

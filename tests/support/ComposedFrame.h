@@ -1,7 +1,8 @@
 // A typical busy frame of the game, built from generated pictures: six full-screen background
 // layers (keyed, the first one additive) and 300 64x64 sprites with alpha planes, some of them
 // mirrored, tinted, additive or faded, drawn through Gf2D with an offset and a clip. The frame
-// test checks its checksum and the benchmarks time it. Everything is deterministic.
+// test checks its checksum and the benchmarks time it, with more or fewer sprites too (the first
+// 300 placements are the same whatever the count). Everything is deterministic.
 #pragma once
 
 #include "engine/gfx/Gf2D.h"
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace test {
 
@@ -18,7 +20,7 @@ public:
     static constexpr int kSprites = 300;
     static constexpr int kSpriteSide = 64;
 
-    ComposedFrame();
+    explicit ComposedFrame(int sprites = kSprites);
     // Draws the whole frame on gf's back buffer (which must exist); the stacks end balanced.
     void Draw(Gf2D& gf) const;
     // The background layers only / the sprites only (for the benchmarks).
@@ -34,7 +36,7 @@ private:
     };
     std::array<std::unique_ptr<Surface>, kLayers> m_Layers;
     std::array<std::unique_ptr<Surface>, 4> m_Sprites;
-    std::array<Placement, kSprites> m_Placements{};
+    std::vector<Placement> m_Placements;
 };
 
 // FNV-1a over the pixels, row by row.
