@@ -7,15 +7,21 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #define MAROVANE_SSE2 1
+#include "engine/gfx/BlitSteps.h"
 #endif
 
 namespace gfx {
 
 #if MAROVANE_AVX2_ROWS
 namespace avx2 {
-int AlphaRowSteps(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
-                  bool keyed, uint16_t key, bool mirror, bool additive);
-}
+// BlitRowsAvx2.cpp: the same as the functions below, sixteen pixels per step. The alpha loops
+// need n >= 16 and a rectangle at least 16 wide.
+void CopyRuns(const RunWalk& walk, bool mirror);
+void AlphaRuns(const RunWalk& walk, const AlphaSource& a, bool keyed, uint16_t key, bool mirror,
+               bool additive, bool copyOpaque);
+void AlphaRow(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
+              bool keyed, uint16_t key, bool mirror, bool additive);
+} // namespace avx2
 #endif
 
 namespace {
@@ -31,17 +37,6 @@ bool MachineHasAvx2() {
 #endif
 
 bool g_bWideVectors = MachineHasAvx2();
-
-int WideSteps(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
-              bool keyed, uint16_t key, bool mirror, bool additive) {
-#if MAROVANE_AVX2_ROWS
-    return avx2::AlphaRowSteps(d, s, p, n, a, keyed, key, mirror, additive);
-#else
-    (void)d, (void)s, (void)p, (void)n, (void)a, (void)keyed, (void)key, (void)mirror;
-    (void)additive;
-    return 0;
-#endif
-}
 
 template <bool Mirror>
 inline uint16_t PxAt(const uint16_t* s, int i) {
@@ -71,12 +66,12 @@ struct AddRule {
     static uint16_t Pixel(uint16_t s, uint16_t d, int a) { return AddPixel(s, d, a); }
 };
 
-// The plain per-pixel loop: the tail of every vector loop, and the whole row where no vector
-// form applies.
+// The plain per-pixel loop: rows too short for a vector step, and factors beyond the steps'
+// range.
 template <class Rule, AlphaSource::Kind Kind, bool Mirror>
-void ScalarAlphaRow(uint16_t* d, const uint16_t* s, const uint8_t* p, int from, int n,
-                    const AlphaSource& a, bool keyed, uint16_t key) {
-    for (int i = from; i < n; ++i) {
+void ScalarAlphaRow(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
+                    bool keyed, uint16_t key) {
+    for (int i = 0; i < n; ++i) {
         const uint16_t sp = PxAt<Mirror>(s, i);
         if (keyed && sp == key) continue;
         const int level = LevelAt<Kind, Mirror>(p, i, a);
@@ -85,144 +80,90 @@ void ScalarAlphaRow(uint16_t* d, const uint16_t* s, const uint8_t* p, int from, 
     }
 }
 
+template <class Rule, bool Mirror>
+void ScalarAlphaKinds(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
+                      bool keyed, uint16_t key) {
+    switch (a.kind) {
+    case AlphaSource::Constant:
+        ScalarAlphaRow<Rule, AlphaSource::Constant, Mirror>(d, s, p, n, a, keyed, key);
+        break;
+    case AlphaSource::Plane:
+        ScalarAlphaRow<Rule, AlphaSource::Plane, Mirror>(d, s, p, n, a, keyed, key);
+        break;
+    case AlphaSource::PlaneScaled:
+        ScalarAlphaRow<Rule, AlphaSource::PlaneScaled, Mirror>(d, s, p, n, a, keyed, key);
+        break;
+    }
+}
+
+// The 16-bit vector product holds plane * factor only up to a factor of 256.
+bool StepsTakeFactor(const AlphaSource& a) {
+    return a.kind != AlphaSource::PlaneScaled || (a.factor >= 0 && a.factor <= 256);
+}
+
 #if MAROVANE_SSE2
-inline __m128i Reverse8(__m128i v) {
-    v = _mm_shufflelo_epi16(v, _MM_SHUFFLE(0, 1, 2, 3));
-    v = _mm_shufflehi_epi16(v, _MM_SHUFFLE(0, 1, 2, 3));
-    return _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2));
-}
-template <bool Mirror>
-inline __m128i Load8(const uint16_t* s, int i) {
-    if constexpr (Mirror)
-        return Reverse8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s - i - 7)));
-    else
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-}
-template <bool Mirror>
-inline __m128i LoadPlane8(const uint8_t* p, int i) {
-    const uint8_t* at = Mirror ? p - i - 7 : p + i;
-    uint64_t bytes;
-    std::memcpy(&bytes, at, sizeof bytes);
-    const __m128i v =
-        _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bytes)), _mm_setzero_si128());
-    if constexpr (Mirror)
-        return Reverse8(v);
-    else
-        return v;
-}
-inline void Store8(uint16_t* d, int i, __m128i v) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
-}
-inline __m128i Load8Dst(const uint16_t* d, int i) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-}
-inline __m128i Select(__m128i mask, __m128i ifSet, __m128i ifClear) {
-    return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, ifClear));
-}
+// Eight pixels per step.
+struct Sse2 {
+    using R = __m128i;
+    static constexpr int N = 8;
 
-// The three fields of eight pixels, each in its own 16-bit lanes.
-struct Fields {
-    __m128i r, g, b;
-};
-inline Fields Split(__m128i p) {
-    const __m128i m31 = _mm_set1_epi16(31);
-    const __m128i m63 = _mm_set1_epi16(63);
-    return {_mm_srli_epi16(p, 11), _mm_and_si128(_mm_srli_epi16(p, 5), m63), _mm_and_si128(p, m31)};
-}
-inline __m128i Join(const Fields& f) {
-    return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(f.r, 11), _mm_slli_epi16(f.g, 5)), f.b);
-}
-// (v * k + 32) >> 6 per lane; every product here is at most 63 * 255 + 32.
-inline __m128i Scale(__m128i v, __m128i k) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(v, k), _mm_set1_epi16(32)), 6);
-}
-
-struct BlendVec {
-    static constexpr bool kCopiesAt63 = true;
-    // Lanes with a == 63 copy the source; the caller masks out the skipped lanes.
-    static __m128i Apply(__m128i s, __m128i d, __m128i a) {
-        const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(64), a);
-        const Fields fs = Split(s);
-        const Fields fd = Split(d);
-        const Fields out{
-            _mm_min_epi16(_mm_add_epi16(Scale(fs.r, a), Scale(fd.r, ia)), _mm_set1_epi16(31)),
-            _mm_min_epi16(_mm_add_epi16(Scale(fs.g, a), Scale(fd.g, ia)), _mm_set1_epi16(63)),
-            _mm_min_epi16(_mm_add_epi16(Scale(fs.b, a), Scale(fd.b, ia)), _mm_set1_epi16(31))};
-        return Select(_mm_cmpeq_epi16(a, _mm_set1_epi16(63)), s, Join(out));
+    static R Load(const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const R*>(p)); }
+    static void Store(uint16_t* p, R v) { _mm_storeu_si128(reinterpret_cast<R*>(p), v); }
+    static R LoadPlane(const uint8_t* p) {
+        uint64_t bytes;
+        __builtin_memcpy(&bytes, p, sizeof bytes);
+        return _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bytes)),
+                                 _mm_setzero_si128());
     }
-};
-struct AddVec {
-    static constexpr bool kCopiesAt63 = false;
-    static __m128i Apply(__m128i s, __m128i d, __m128i a) {
-        const Fields fs = Split(s);
-        const Fields fd = Split(d);
-        const Fields out{_mm_min_epi16(_mm_add_epi16(fd.r, Scale(fs.r, a)), _mm_set1_epi16(31)),
-                         _mm_min_epi16(_mm_add_epi16(fd.g, Scale(fs.g, a)), _mm_set1_epi16(63)),
-                         _mm_min_epi16(_mm_add_epi16(fd.b, Scale(fs.b, a)), _mm_set1_epi16(31))};
-        return Join(out);
+    static R Reverse(R v) {
+        v = _mm_shufflelo_epi16(v, _MM_SHUFFLE(0, 1, 2, 3));
+        v = _mm_shufflehi_epi16(v, _MM_SHUFFLE(0, 1, 2, 3));
+        return _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2));
+    }
+    static R Set(int v) { return _mm_set1_epi16(static_cast<short>(v)); }
+    static R Zero() { return _mm_setzero_si128(); }
+    static R Ones() { return _mm_set1_epi16(-1); }
+    static R Add(R a, R b) { return _mm_add_epi16(a, b); }
+    static R Sub(R a, R b) { return _mm_sub_epi16(a, b); }
+    static R MulLo(R a, R b) { return _mm_mullo_epi16(a, b); }
+    template <int K>
+    static R Srl(R v) {
+        return _mm_srli_epi16(v, K);
+    }
+    template <int K>
+    static R Sll(R v) {
+        return _mm_slli_epi16(v, K);
+    }
+    static R And(R a, R b) { return _mm_and_si128(a, b); }
+    static R Or(R a, R b) { return _mm_or_si128(a, b); }
+    static R AndNot(R a, R b) { return _mm_andnot_si128(a, b); } // ~a & b
+    static R CmpEq(R a, R b) { return _mm_cmpeq_epi16(a, b); }
+    static R CmpGt(R a, R b) { return _mm_cmpgt_epi16(a, b); }
+    static R Min(R a, R b) { return _mm_min_epi16(a, b); }
+    static R Select(R mask, R ifSet, R ifClear) {
+        return Or(And(mask, ifSet), AndNot(mask, ifClear));
+    }
+    static bool AllSet(R v) { return _mm_movemask_epi8(v) == 0xFFFF; }
+    static bool NoneSet(R v) { return _mm_movemask_epi8(v) == 0; }
+    static R LanesBelow(int k) {
+        return _mm_cmplt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), Set(k));
     }
 };
 
-template <AlphaSource::Kind Kind, bool Mirror>
-inline __m128i Levels8(const uint8_t* p, int i, __m128i level, __m128i factor) {
-    if constexpr (Kind == AlphaSource::Constant)
-        return level;
-    else if constexpr (Kind == AlphaSource::Plane)
-        return LoadPlane8<Mirror>(p, i);
-    else
-        return _mm_srli_epi16(_mm_mullo_epi16(LoadPlane8<Mirror>(p, i), factor), 8);
-}
-
-template <class Vec, class Rule, AlphaSource::Kind Kind, bool Mirror>
-void AlphaRowT(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
-               bool keyed, uint16_t key, int start) {
-    const __m128i level = _mm_set1_epi16(static_cast<short>(a.level));
-    const __m128i factor = _mm_set1_epi16(static_cast<short>(a.factor));
-    const __m128i keyv = _mm_set1_epi16(static_cast<short>(key));
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i above = _mm_set1_epi16(63);
-    const __m128i none = keyed ? _mm_set1_epi16(-1) : zero; // all ones: compare with the key
-    // Eight pixels from `at`; lanes set in `done` are left as they are.
-    auto step = [&](int at, __m128i done) {
-        const __m128i sv = Load8<Mirror>(s, at);
-        const __m128i av = Levels8<Kind, Mirror>(p, at, level, factor);
-        __m128i skip = _mm_or_si128(_mm_cmpeq_epi16(av, zero), _mm_cmpgt_epi16(av, above));
-        skip = _mm_or_si128(skip, _mm_and_si128(none, _mm_cmpeq_epi16(sv, keyv)));
-        skip = _mm_or_si128(skip, done);
-        const int skipped = _mm_movemask_epi8(skip);
-        if (skipped == 0xFFFF) return;
-        if (Vec::kCopiesAt63 && skipped == 0 &&
-            _mm_movemask_epi8(_mm_cmpeq_epi16(av, above)) == 0xFFFF) {
-            Store8(d, at, sv); // all opaque: the blend would give the source
-            return;
-        }
-        const __m128i dv = Load8Dst(d, at);
-        Store8(d, at, Select(skip, dv, Vec::Apply(sv, dv, av)));
-    };
-    int i = start;
-    for (; i + 8 <= n; i += 8) step(i, zero);
-    if (i < n && n >= 8) {
-        // The last eight pixels, overlapping some already drawn: those lanes are kept.
-        const int overlap = i - (n - 8);
-        step(n - 8, _mm_cmplt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7),
-                                    _mm_set1_epi16(static_cast<short>(overlap))));
-        return;
-    }
-    ScalarAlphaRow<Rule, Kind, Mirror>(d, s, p, i, n, a, keyed, key);
-}
+using Steps8 = Dispatch<Sse2>;
 
 template <bool Mirror>
 void KeyedCopyT(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
     const __m128i keyv = _mm_set1_epi16(static_cast<short>(key));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m128i sv = Load8<Mirror>(s, i);
+        const __m128i sv = Steps<Sse2>::Source<Mirror>(s, i);
         const __m128i skip = _mm_cmpeq_epi16(sv, keyv);
         const int bits = _mm_movemask_epi8(skip);
         if (bits == 0)
-            Store8(d, i, sv);
+            Sse2::Store(d + i, sv);
         else if (bits != 0xFFFF)
-            Store8(d, i, Select(skip, Load8Dst(d, i), sv));
+            Sse2::Store(d + i, Sse2::Select(skip, Sse2::Load(d + i), sv));
     }
     for (; i < n; ++i)
         if (PxAt<Mirror>(s, i) != key) d[i] = PxAt<Mirror>(s, i);
@@ -230,23 +171,30 @@ void KeyedCopyT(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
 
 template <bool Mirror>
 void TintT(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, uint16_t key, uint16_t tint) {
-    const Fields ft = Split(_mm_set1_epi16(static_cast<short>(tint)));
+    const __m128i t = _mm_set1_epi16(static_cast<short>(tint));
+    const __m128i tr = _mm_srli_epi16(t, 11);
+    const __m128i tg = _mm_and_si128(_mm_srli_epi16(t, 5), Sse2::Set(63));
+    const __m128i tb = _mm_and_si128(t, Sse2::Set(31));
     const __m128i keyv = _mm_set1_epi16(static_cast<short>(key));
     const __m128i threshold = _mm_set1_epi16(kTintPlaneThreshold);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m128i sv = Load8<Mirror>(s, i);
+        const __m128i sv = Steps<Sse2>::Source<Mirror>(s, i);
         // skip lanes: plane value <= 20, or without a plane the key colour
         const __m128i skip =
-            p ? _mm_cmpeq_epi16(_mm_cmpgt_epi16(LoadPlane8<Mirror>(p, i), threshold),
+            p ? _mm_cmpeq_epi16(_mm_cmpgt_epi16(Mirror ? Sse2::Reverse(Sse2::LoadPlane(p - i - 7))
+                                                       : Sse2::LoadPlane(p + i),
+                                                threshold),
                                 _mm_setzero_si128())
               : _mm_cmpeq_epi16(sv, keyv);
-        if (_mm_movemask_epi8(skip) == 0xFFFF) continue;
-        const Fields fs = Split(sv);
-        const Fields avg{_mm_srli_epi16(_mm_add_epi16(fs.r, ft.r), 1),
-                         _mm_srli_epi16(_mm_add_epi16(fs.g, ft.g), 1),
-                         _mm_srli_epi16(_mm_add_epi16(fs.b, ft.b), 1)};
-        Store8(d, i, Select(skip, Load8Dst(d, i), Join(avg)));
+        if (Sse2::AllSet(skip)) continue;
+        const __m128i r = _mm_srli_epi16(_mm_add_epi16(_mm_srli_epi16(sv, 11), tr), 1);
+        const __m128i g = _mm_srli_epi16(
+            _mm_add_epi16(_mm_and_si128(_mm_srli_epi16(sv, 5), Sse2::Set(63)), tg), 1);
+        const __m128i b = _mm_srli_epi16(_mm_add_epi16(_mm_and_si128(sv, Sse2::Set(31)), tb), 1);
+        const __m128i avg =
+            _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
+        Sse2::Store(d + i, Sse2::Select(skip, Sse2::Load(d + i), avg));
     }
     for (; i < n; ++i) {
         const uint16_t sp = PxAt<Mirror>(s, i);
@@ -255,17 +203,6 @@ void TintT(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, uint16_t key
     }
 }
 #else
-template <class Vec, class Rule, AlphaSource::Kind Kind, bool Mirror>
-void AlphaRowT(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
-               bool keyed, uint16_t key, int start) {
-    ScalarAlphaRow<Rule, Kind, Mirror>(d, s, p, start, n, a, keyed, key);
-}
-struct BlendVec {
-    static constexpr bool kCopiesAt63 = true;
-};
-struct AddVec {
-    static constexpr bool kCopiesAt63 = false;
-};
 template <bool Mirror>
 void KeyedCopyT(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
     for (int i = 0; i < n; ++i)
@@ -281,27 +218,31 @@ void TintT(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, uint16_t key
 }
 #endif
 
-template <class Vec, class Rule, bool Mirror>
-void AlphaRowKinds(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
-                   bool keyed, uint16_t key) {
-    // The 16-bit vector product holds plane * factor only up to a factor of 256.
-    if (a.kind == AlphaSource::PlaneScaled && (a.factor < 0 || a.factor > 256)) {
-        ScalarAlphaRow<Rule, AlphaSource::PlaneScaled, Mirror>(d, s, p, 0, n, a, keyed, key);
-        return;
+void AlphaRowAnyWidth(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
+                      bool keyed, uint16_t key, bool mirror, bool additive) {
+    if (StepsTakeFactor(a)) {
+#if MAROVANE_AVX2_ROWS
+        if (g_bWideVectors && n >= 16) {
+            avx2::AlphaRow(d, s, p, n, a, keyed, key, mirror, additive);
+            return;
+        }
+#endif
+#if MAROVANE_SSE2
+        if (n >= 8) {
+            Steps8::AlphaRow(d, s, p, n, a, keyed, key, mirror, additive);
+            return;
+        }
+#endif
     }
-    // The wide steps go as far as whole steps of sixteen reach; the rest is done here.
-    const int start =
-        g_bWideVectors ? WideSteps(d, s, p, n, a, keyed, key, Mirror, !Vec::kCopiesAt63) : 0;
-    switch (a.kind) {
-    case AlphaSource::Constant:
-        AlphaRowT<Vec, Rule, AlphaSource::Constant, Mirror>(d, s, p, n, a, keyed, key, start);
-        break;
-    case AlphaSource::Plane:
-        AlphaRowT<Vec, Rule, AlphaSource::Plane, Mirror>(d, s, p, n, a, keyed, key, start);
-        break;
-    case AlphaSource::PlaneScaled:
-        AlphaRowT<Vec, Rule, AlphaSource::PlaneScaled, Mirror>(d, s, p, n, a, keyed, key, start);
-        break;
+    if (additive) {
+        if (mirror)
+            ScalarAlphaKinds<AddRule, true>(d, s, p, n, a, keyed, key);
+        else
+            ScalarAlphaKinds<AddRule, false>(d, s, p, n, a, keyed, key);
+    } else if (mirror) {
+        ScalarAlphaKinds<BlendRule, true>(d, s, p, n, a, keyed, key);
+    } else {
+        ScalarAlphaKinds<BlendRule, false>(d, s, p, n, a, keyed, key);
     }
 }
 
@@ -319,7 +260,7 @@ void CopyRow(uint16_t* d, const uint16_t* s, int n, bool mirror) {
     }
     int i = 0;
 #if MAROVANE_SSE2
-    for (; i + 8 <= n; i += 8) Store8(d, i, Load8<true>(s, i));
+    for (; i + 8 <= n; i += 8) Sse2::Store(d + i, Steps<Sse2>::Source<true>(s, i));
 #endif
     for (; i < n; ++i) d[i] = s[-i];
 }
@@ -333,18 +274,12 @@ void KeyedCopyRow(uint16_t* d, const uint16_t* s, int n, uint16_t key, bool mirr
 
 void BlendRow(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
               bool keyed, uint16_t key, bool mirror) {
-    if (mirror)
-        AlphaRowKinds<BlendVec, BlendRule, true>(d, s, p, n, a, keyed, key);
-    else
-        AlphaRowKinds<BlendVec, BlendRule, false>(d, s, p, n, a, keyed, key);
+    AlphaRowAnyWidth(d, s, p, n, a, keyed, key, mirror, false);
 }
 
 void AddRow(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, const AlphaSource& a,
             bool keyed, uint16_t key, bool mirror) {
-    if (mirror)
-        AlphaRowKinds<AddVec, AddRule, true>(d, s, p, n, a, keyed, key);
-    else
-        AlphaRowKinds<AddVec, AddRule, false>(d, s, p, n, a, keyed, key);
+    AlphaRowAnyWidth(d, s, p, n, a, keyed, key, mirror, true);
 }
 
 void TintRow(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, uint16_t key, uint16_t tint,
@@ -353,6 +288,50 @@ void TintRow(uint16_t* d, const uint16_t* s, const uint8_t* p, int n, uint16_t k
         TintT<true>(d, s, p, n, key, tint);
     else
         TintT<false>(d, s, p, n, key, tint);
+}
+
+void CopyRuns(const RunWalk& walk, bool mirror) {
+#if MAROVANE_AVX2_ROWS
+    if (g_bWideVectors) {
+        avx2::CopyRuns(walk, mirror);
+        return;
+    }
+#endif
+#if MAROVANE_SSE2
+    Steps8::CopyRuns(walk, mirror);
+#else
+    for (int j = 0; j < walk.h; ++j) {
+        uint16_t* dRow = walk.dst + static_cast<ptrdiff_t>(j) * walk.pitch;
+        for (uint32_t r = walk.rowStarts[j]; r < walk.rowStarts[j + 1]; ++r) {
+            const Span& run = walk.runs[r];
+            const int a = run.begin > walk.sx ? run.begin : walk.sx;
+            const int b = run.end < walk.end ? run.end : walk.end;
+            for (int c = a; c < b; ++c)
+                dRow[mirror ? walk.end - 1 - c : c - walk.sx] =
+                    walk.packed[run.packed + (c - run.begin)];
+        }
+    }
+#endif
+}
+
+bool AlphaRuns(const RunWalk& walk, const AlphaSource& a, bool keyed, uint16_t key, bool mirror,
+               bool additive, bool copyOpaque) {
+    if (!StepsTakeFactor(a)) return false;
+    const int w = walk.end - walk.sx;
+#if MAROVANE_AVX2_ROWS
+    if (g_bWideVectors && w >= 16) {
+        avx2::AlphaRuns(walk, a, keyed, key, mirror, additive, copyOpaque);
+        return true;
+    }
+#endif
+#if MAROVANE_SSE2
+    if (w >= 8) {
+        Steps8::AlphaRuns(walk, a, keyed, key, mirror, additive, copyOpaque);
+        return true;
+    }
+#endif
+    (void)w, (void)keyed, (void)key, (void)mirror, (void)additive, (void)copyOpaque;
+    return false;
 }
 
 } // namespace gfx

@@ -2,7 +2,6 @@
 // choice of path, and the walk over rows and runs that hands each segment to BlitRows.
 #include "engine/gfx/BlitClip.h"
 #include "engine/gfx/BlitRows.h"
-#include "engine/gfx/CopyPixels.h"
 #include "engine/gfx/DDSurface.h"
 #include "engine/gfx/PixelOps.h"
 
@@ -39,7 +38,9 @@ const gfx::SpanList* SpansFor(const DDSurface& src, const Job& job) {
         return src.GetSpans(SpanKind::Key, job.key);
     case RowOp::Blend:
     case RowOp::Add:
-        if (plane) return src.GetSpans(SpanKind::Plane, 0);
+        if (plane)
+            return job.keyed ? src.GetSpans(SpanKind::PlaneKeyed, job.key)
+                             : src.GetSpans(SpanKind::Plane, 0);
         return job.keyed ? src.GetSpans(SpanKind::Key, job.key) : nullptr;
     case RowOp::Tint:
         return plane ? src.GetSpans(SpanKind::Plane, 0) : src.GetSpans(SpanKind::Key, job.key);
@@ -69,37 +70,26 @@ void RunSegment(const Job& job, uint16_t* d, const uint16_t* s, const uint8_t* p
     }
 }
 
-// The keyed copy over runs of non-key pixels: each run is a plain copy.
+// Any job over runs, segment by segment through the row loops: each stretch of adjacent runs is
+// one segment. Source column c of a row lands at dRow[c] (plain) or dRow[-c] (mirrored).
 template <bool Mirror>
-void CopyKeyRuns(uint16_t* dstPx, int W, int SW, const BlitRect& r, const gfx::SpanList& spans) {
-    const int sx = static_cast<int>(r.sx);
-    const int end = sx + static_cast<int>(r.w);
-    const uint16_t* packed = spans.Packed();
-    // Indexed by source column: column c lands at c (plain) or at end - 1 - c (mirrored).
-    uint16_t* dRow = dstPx + r.dy * W + r.dx + (Mirror ? end - 1 : -sx);
-    auto copy = [&](int a, int b, const uint16_t* first) {
-        if constexpr (Mirror)
-            gfx::CopyPixelsReversed(dRow + 1 - b, first + (b - a - 1), b - a);
-        else
-            gfx::CopyPixels(dRow + a, first, b - a);
-    };
-    const bool wholeRows = sx == 0 && end == SW; // no run needs cutting
-    const uint32_t* rowStart = spans.RowStarts() + r.sy;
-    const gfx::SpanList::Span* runs = spans.Runs();
-    for (int j = 0; j < static_cast<int>(r.h); ++j, dRow += W) {
-        const gfx::SpanList::Span* first = runs + rowStart[j];
-        const gfx::SpanList::Span* last = runs + rowStart[j + 1];
-        if (wholeRows) {
-            for (const gfx::SpanList::Span* span = first; span != last; ++span)
-                copy(span->begin, span->end, packed + span->packed);
-            continue;
+void SegmentRuns(const gfx::RunWalk& k, const Job& job) {
+    uint16_t* dRow = k.dst + (Mirror ? k.end - 1 : -k.sx);
+    const uint16_t* sRow = k.src;
+    const uint8_t* pRow = k.plane;
+    for (int j = 0; j < k.h; ++j, dRow += k.pitch, sRow += k.srcPitch) {
+        const gfx::Span* run = k.runs + k.rowStarts[j];
+        const gfx::Span* last = k.runs + k.rowStarts[j + 1];
+        for (; run != last && run->begin < k.end; ++run) {
+            const int a = std::max<int>(run->begin, k.sx);
+            while (run + 1 != last && run[1].begin == run->end) ++run;
+            const int b = std::min<int>(run->end, k.end);
+            if (a >= b) continue;
+            const int first = Mirror ? b - 1 : a;
+            uint16_t* d = Mirror ? dRow - (b - 1) : dRow + a;
+            RunSegment(job, d, sRow + first, pRow ? pRow + first : nullptr, b - a);
         }
-        for (const gfx::SpanList::Span& span : std::span(first, last)) {
-            if (span.begin >= end) break;
-            const int a = std::max<int>(span.begin, sx);
-            const int b = std::min<int>(span.end, end);
-            if (a < b) copy(a, b, packed + span.packed + (a - span.begin));
-        }
+        if (pRow) pRow += k.srcPitch;
     }
 }
 
@@ -113,37 +103,52 @@ void Run(DDSurface& dst, const DDSurface& src, const BlitRect& r, const Job& job
     const uint16_t* srcPx = src.GetPixels();
     const uint8_t* srcPlane = src.GetAlphaPlane();
     uint16_t* dstPx = dst.GetPixels();
-    // Inside a run of non-key pixels a keyed copy is a plain copy: the hottest case of all, done
-    // with no further dispatch.
-    if (spans && job.op == RowOp::KeyedCopy && &src != &dst) {
-        if (job.mirror)
-            CopyKeyRuns<true>(dstPx, W, SW, r, *spans);
-        else
-            CopyKeyRuns<false>(dstPx, W, SW, r, *spans);
-        return;
-    }
-    Job inRun = job;
-    if (job.op == RowOp::KeyedCopy) inRun.op = RowOp::Copy;
-    for (int j = 0; j < static_cast<int>(r.h); ++j) {
-        const int sy = static_cast<int>(r.sy) + j;
-        const uint16_t* sRow = srcPx + static_cast<ptrdiff_t>(sy) * SW;
-        const uint8_t* pRow = srcPlane ? srcPlane + static_cast<ptrdiff_t>(sy) * SW : nullptr;
-        uint16_t* dRow = dstPx + (r.dy + j) * W + r.dx;
-        if (!spans) {
+    if (!spans) {
+        for (int j = 0; j < static_cast<int>(r.h); ++j) {
+            const int sy = static_cast<int>(r.sy) + j;
+            const uint16_t* sRow = srcPx + static_cast<ptrdiff_t>(sy) * SW;
+            const uint8_t* pRow = srcPlane ? srcPlane + static_cast<ptrdiff_t>(sy) * SW : nullptr;
+            uint16_t* dRow = dstPx + (r.dy + j) * W + r.dx;
             const int first = job.mirror ? sx + w - 1 : sx;
             RunSegment(job, dRow, sRow + first, pRow ? pRow + first : nullptr, w);
-            continue;
         }
-        for (const gfx::SpanList::Span& span : spans->Row(sy)) {
-            const int a = std::max<int>(span.begin, sx);
-            const int b = std::min<int>(span.end, sx + w);
-            if (span.begin >= sx + w) break;
-            if (a >= b) continue;
-            const int first = job.mirror ? b - 1 : a;
-            uint16_t* d = dRow + (job.mirror ? sx + w - b : a - sx);
-            RunSegment(inRun, d, sRow + first, pRow ? pRow + first : nullptr, b - a);
-        }
+        return;
     }
+    // The packed pixels are a copy taken before this blit: a picture drawn onto itself reads
+    // its pixels as they are. Inside a run of non-key pixels a keyed copy is a plain copy, and a
+    // blend by the plane alone gives the source pixel wherever the plane is 63.
+    const bool packedOk = &src != &dst;
+    const bool copyRuns = packedOk && job.op == RowOp::KeyedCopy;
+    const bool copyOpaque = packedOk && job.op == RowOp::Blend &&
+                            job.alpha.kind == AlphaSource::Plane && spans->HasOpaqueRuns();
+    const ptrdiff_t top = static_cast<ptrdiff_t>(r.sy) * SW;
+    const gfx::RunWalk walk{spans->RowStarts() + r.sy,
+                            spans->Runs(),
+                            (copyRuns || copyOpaque) && job.mirror ? spans->PackedMirrored()
+                                                                   : spans->Packed(),
+                            srcPx + top,
+                            srcPlane ? srcPlane + top : nullptr,
+                            SW,
+                            dstPx + r.dy * W + r.dx,
+                            W,
+                            sx,
+                            sx + w,
+                            static_cast<int>(r.h),
+                            sx == 0 && w == SW};
+    if (copyRuns) { // the hottest case of all
+        gfx::CopyRuns(walk, job.mirror);
+        return;
+    }
+    if ((job.op == RowOp::Blend || job.op == RowOp::Add) &&
+        gfx::AlphaRuns(walk, job.alpha, job.keyed, job.key, job.mirror, job.op == RowOp::Add,
+                       copyOpaque))
+        return;
+    Job inRun = job;
+    if (job.op == RowOp::KeyedCopy) inRun.op = RowOp::Copy;
+    if (job.mirror)
+        SegmentRuns<true>(walk, inRun);
+    else
+        SegmentRuns<false>(walk, inRun);
 }
 
 // The path of Blit and BlitAdditive once the rectangle is clipped: a plane always takes the

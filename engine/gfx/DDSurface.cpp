@@ -109,8 +109,9 @@ bool DDSurface::SetAlphaPlane(std::vector<uint8_t> plane) {
 }
 
 const gfx::SpanList* DDSurface::GetSpans(gfx::SpanKind kind, uint16_t key) const {
-    if (!HasSurface() || (kind == gfx::SpanKind::Plane && !m_bHasAlphaPlane)) return nullptr;
-    gfx::SpanList& list = kind == gfx::SpanKind::Plane ? m_PlaneSpans : m_KeySpans;
+    const bool planeKind = kind != gfx::SpanKind::Key;
+    if (!HasSurface() || (planeKind && !m_bHasAlphaPlane)) return nullptr;
+    gfx::SpanList& list = planeKind ? m_PlaneSpans : m_KeySpans;
     if (!list.Matches(kind, key)) {
         // A picture drawn once after a change (a composed page, a recoloured glyph sheet) is
         // not worth a pass of its own: build only from the second draw on. A picture drawn with

@@ -16,21 +16,24 @@ struct Picture {
     ref::Surface reference;
 };
 
-// Pixels with long runs of the key and of plane 0 / 63, so that skipped runs and the vector
-// loops' all-skip and all-copy steps all occur.
-void MakePicture(Picture& p, std::mt19937& rng, int w, int h, uint16_t key, bool plane) {
+// Pixels with long runs of the key and of plane 0 / 63, so that skipped, opaque and partial runs
+// and the vector loops' all-skip and all-copy steps all occur; and runs of the key colour under
+// a plane above 0, which a keyed blend skips inside its opaque and partial runs.
+void MakePicture(Picture& p, std::mt19937& rng, int w, int h, uint16_t key, bool plane,
+                 int longestRun = 24) {
     std::vector<uint16_t> px(static_cast<size_t>(w * h));
     std::vector<uint8_t> alpha(plane ? px.size() : 0);
     std::uniform_int_distribution<int> any(0, 0xFFFF);
-    std::uniform_int_distribution<int> runLength(1, 24);
-    std::uniform_int_distribution<int> kind(0, 3);
+    std::uniform_int_distribution<int> runLength(1, longestRun);
+    std::uniform_int_distribution<int> kind(0, 5);
     size_t i = 0;
     while (i < px.size()) {
         const int k = kind(rng);
         const size_t n = std::min<size_t>(static_cast<size_t>(runLength(rng)), px.size() - i);
         for (size_t j = 0; j < n; ++j, ++i) {
-            px[i] = k == 0 ? key : static_cast<uint16_t>(any(rng));
-            if (plane) alpha[i] = static_cast<uint8_t>(k == 0 ? 0 : k == 1 ? 63 : any(rng) % 64);
+            px[i] = k == 0 || k >= 4 ? key : static_cast<uint16_t>(any(rng));
+            if (plane)
+                alpha[i] = static_cast<uint8_t>(k == 0 ? 0 : k == 1 || k == 4 ? 63 : any(rng) % 64);
         }
     }
     gfxtest::Fill(p.surface, w, h, px, alpha);
@@ -56,15 +59,19 @@ TEST_P(BlitFastPath, MatchesThePlainReferenceOnRandomData) {
     const float alphas[] = {1.0f, 0.5f,   0.25f, 0.99f, 0.984375f, 0.01f,
                             1.5f, 1.001f, 3.9f,  -0.5f, 0.73f};
     std::uniform_int_distribution<int> size(1, 70);
+    std::uniform_int_distribution<int> wide(70, 300);
     std::uniform_int_distribution<int> coin(0, 1);
     std::uniform_int_distribution<int> pick(0, 1 << 20);
     for (int round = 0; round < 300; ++round) {
         const Color key = keys[pick(rng) % 3];
         const uint16_t key565 = key.ToRGB565();
         Picture src;
-        MakePicture(src, rng, size(rng), size(rng), key565, coin(rng));
+        // Every eighth source wide, with long runs: the copies' longest forms.
+        const bool isWide = round % 8 == 0;
+        MakePicture(src, rng, isWide ? wide(rng) : size(rng), size(rng), key565, coin(rng),
+                    isWide ? 150 : 24);
         Picture dst0;
-        MakePicture(dst0, rng, size(rng) + 10, size(rng), key565, false);
+        MakePicture(dst0, rng, isWide ? wide(rng) : size(rng) + 10, size(rng), key565, false);
         const int W = dst0.reference.w, H = dst0.reference.h;
         const int SW = src.reference.w, SH = src.reference.h;
         // Several draws of one source: from the second on the skipped runs are in use.
