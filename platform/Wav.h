@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace plat {
 
@@ -17,7 +18,15 @@ public:
     Wav(const Wav&) = delete;
     Wav& operator=(const Wav&) = delete;
 
+    // Converted samples take at most this many bytes: a file that would need more (a very low
+    // sample rate multiplies the samples many times) is refused rather than allocated.
+    static constexpr size_t kMaxConvertedBytes = size_t{256} << 20;
+
     uint32_t LengthMs() const;
+    // The samples in a device's layout (SDL's numbers, as below) into out, whose capacity stays
+    // at least one byte; false, with a line on stderr, when SDL cannot convert them or they
+    // would pass kMaxConvertedBytes.
+    bool ConvertTo(uint16_t format, int channels, int frequency, std::vector<uint8_t>& out) const;
     // The samples and their layout, in SDL's numbers (SDL_AudioFormat, channels, frames per
     // second); the size holds whole sample frames only.
     const uint8_t* Samples() const { return m_pSamples; }

@@ -7,7 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
-#include <cstring>
+#include <vector>
 
 namespace plat {
 
@@ -24,36 +24,13 @@ public:
         if (m_pChunk && m_nDevice == device) return m_pChunk;
         FreeChunk();
         if (!m_pWav) return nullptr; // made for an earlier opening of the device
-        SDL_AudioCVT cvt{};
-        const int needed =
-            SDL_BuildAudioCVT(&cvt, m_pWav->Format(), static_cast<Uint8>(m_pWav->Channels()),
-                              m_pWav->Frequency(), format, static_cast<Uint8>(channels), frequency);
-        if (needed < 0) {
-            std::fprintf(stderr, "sound cannot be converted: %s\n", SDL_GetError());
-            return nullptr;
-        }
-        const size_t size = m_pWav->Size();
-        const size_t capacity = size * static_cast<size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1);
-        auto* buffer = static_cast<Uint8*>(SDL_malloc(capacity ? capacity : 1));
-        if (!buffer) return nullptr;
-        std::memcpy(buffer, m_pWav->Samples(), size);
-        Uint32 length = static_cast<Uint32>(size);
-        if (needed > 0) {
-            cvt.buf = buffer;
-            cvt.len = static_cast<int>(size);
-            if (SDL_ConvertAudio(&cvt) != 0) {
-                std::fprintf(stderr, "sound cannot be converted: %s\n", SDL_GetError());
-                SDL_free(buffer);
-                return nullptr;
-            }
-            length = static_cast<Uint32>(cvt.len_cvt);
-        }
-        m_pChunk = Mix_QuickLoad_RAW(buffer, length);
+        // The buffer keeps room for at least one byte, so the chunk never points at nothing.
+        if (m_pWav->ConvertTo(format, channels, frequency, m_Buffer))
+            m_pChunk = Mix_QuickLoad_RAW(m_Buffer.data(), static_cast<Uint32>(m_Buffer.size()));
         if (!m_pChunk) {
-            SDL_free(buffer);
+            FreeChunk();
             return nullptr;
         }
-        m_pBuffer = buffer;
         m_nDevice = device;
         m_pWav.reset();
         return m_pChunk;
@@ -68,14 +45,14 @@ private:
     void FreeChunk() {
         // Mix_FreeChunk halts every channel still playing the chunk; the samples are ours.
         if (m_pChunk) Mix_FreeChunk(m_pChunk);
-        if (m_pBuffer) SDL_free(m_pBuffer);
         m_pChunk = nullptr;
-        m_pBuffer = nullptr;
+        m_Buffer.clear();
+        m_Buffer.shrink_to_fit();
     }
 
     std::unique_ptr<Wav> m_pWav;
     Mix_Chunk* m_pChunk = nullptr;
-    Uint8* m_pBuffer = nullptr;
+    std::vector<uint8_t> m_Buffer; // the samples in the device's layout, which the chunk plays
     unsigned m_nDevice = 0;
 };
 

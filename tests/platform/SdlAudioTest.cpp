@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 namespace {
@@ -94,6 +95,17 @@ TEST_F(OpenSdlAudio, DestroyingAClipSilencesIt) {
     audio.Play(*clip, true);
     EXPECT_EQ(audio.PlayingChannels(), 2);
     clip.reset();
+    EXPECT_EQ(audio.PlayingChannels(), 0);
+}
+
+// A sound of one sample a second lasts long on few bytes: made for a 44.1 kHz device it would
+// need gigabytes. It loads, and stays silent instead.
+TEST_F(OpenSdlAudio, ASoundTooSlowToConvertStaysSilent) {
+    auto slow = Load(audio, test::MakeWav(30 * 60 * 1000, 1));
+    ASSERT_NE(slow, nullptr);
+    EXPECT_EQ(slow->LengthMs(), 30u * 60 * 1000);
+    audio.Play(*slow, true);
+    EXPECT_FALSE(audio.IsPlaying(*slow));
     EXPECT_EQ(audio.PlayingChannels(), 0);
 }
 
