@@ -1,14 +1,15 @@
-// The sprite collection loader (".gan") on arbitrary file content, then the look-ups by index
-// and name and everything a scene does with each sprite (see SpriteFuzzCheck.h).
+// The sprite collection loader (".gan") on arbitrary file content and pictures, then the
+// look-ups by index and name and everything a scene does with each sprite (see
+// SpriteFuzzCheck.h).
 #include "fuzz/SpriteFuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::SpriteStage stage;
     fuzz::SpriteStage::Enter enter(stage);
-    stage.Fresh();
-    stage.file.Set(data, size);
+    stage.Take(data, size);
+    ImageCache cache; // a new one for each input: the pictures may have changed
     SpriteCollection collection;
-    collection.SetImageCache(&stage.cache);
+    collection.SetImageCache(&cache);
     if (!collection.LoadFromFile(String(stage.file.Path().c_str()))) return 0;
     uint64_t entries = static_cast<uint64_t>(collection.GetSpriteCount());
     for (int i = -1; i <= collection.GetSpriteCount(); ++i) {
@@ -23,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         entries += fuzz::EntriesOf(*s);
         fuzz::Exercise(*s, stage.gf);
     }
-    fuzz::Check(entries * 4 <= size);
+    fuzz::Check(entries * 4 <= stage.FileSize());
     return 0;
 }

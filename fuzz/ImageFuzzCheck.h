@@ -3,12 +3,9 @@
 
 #include "engine/gfx/ImageDecoder.h"
 #include "engine/gfx/ImageLimits.h"
+#include "fuzz/Check.h"
 
 namespace fuzz {
-
-inline void Check(bool promise) {
-    if (!promise) __builtin_trap();
-}
 
 // A 24-bit picture within the limits, with a buffer of exactly width x height x 3 bytes.
 inline void CheckImage24(const Image24& image) {

@@ -8,46 +8,72 @@
 #include "engine/gfx/ImageCache.h"
 #include "engine/sprite/DrawNumber.h"
 #include "engine/sprite/SpriteCollection.h"
+#include "fuzz/Check.h"
 #include "fuzz/MemoryFile.h"
+#include "fuzz/Quiet.h"
 #include "fuzz/TempFolder.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "tools/writers/TgaWriter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 namespace fuzz {
 
-inline void Check(bool promise) {
-    if (!promise) __builtin_trap();
-}
-
 // The setting every input runs in: a working folder holding the pictures the seeds name ("A.TGA"
-// with a plane, "B.TGA" without), a back buffer, and a cache. Pictures of other names are simply
-// missing, as in a game folder that lacks them.
+// with a plane, "B.TGA" without), a back buffer, and a quiet back end. Pictures of other names
+// are simply missing, as in a game folder that lacks them.
+//
+// An input is a picture and the file to load: byte 0 says which picture the input replaces (odd
+// "A.TGA", even "B.TGA"), bytes 1 and 2 the picture's length (little-endian, cut to what
+// follows), then come the picture's bytes and the sprite or collection file. With byte 0 at 0
+// no picture is replaced and the file follows the three bytes.
 class SpriteStage {
 public:
     SpriteStage() {
-        Enter enter(*this);
         writers::RgbaImage a(6, 4, writers::Rgba{200, 100, 40, 255});
         for (int y = 0; y < 4; ++y) a.At(0, y).a = 0;
         writers::TgaOptions o;
         o.bpp = 32;
-        Save("A.TGA", writers::WriteTga(a, o));
-        Save("B.TGA", writers::WriteTga(writers::RgbaImage(3, 5, writers::Rgba{8, 4, 8})));
-        Fresh();
-        plat::WindowSpec spec;
-        plat::Current().OpenWindow(spec);
+        const writers::Bytes pa = writers::WriteTga(a, o);
+        const writers::Bytes pb =
+            writers::WriteTga(writers::RgbaImage(3, 5, writers::Rgba{8, 4, 8}));
+        m_Fixed[0].assign(pa.begin(), pa.end());
+        m_Fixed[1].assign(pb.begin(), pb.end());
+        Enter enter(*this);
+        for (int i = 0; i < 2; ++i) Save(i, m_Fixed[i]);
+        InstallQuiet();
         if (!gf.Create(0)) std::abort();
     }
     SpriteStage(const SpriteStage&) = delete;
     SpriteStage& operator=(const SpriteStage&) = delete;
 
-    // A new back end for each input, so the message boxes of missing pictures do not pile up.
-    void Fresh() { plat::Install(std::make_unique<plat::HeadlessBackend>()); }
+    // Takes the picture off the front of the input (run inside Enter) and sets the file to load
+    // to the rest; a picture replaced by the previous input gets its fixed bytes back.
+    void Take(const uint8_t* data, size_t size) {
+        int slot = -1;
+        size_t picture = 0;
+        if (size >= 3) {
+            slot = data[0] == 0 ? -1 : (data[0] & 1) ? 0 : 1;
+            picture = std::min<size_t>(static_cast<size_t>(data[1] | data[2] << 8), size - 3);
+            data += 3;
+            size -= 3;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (i == slot)
+                Save(i, std::string(reinterpret_cast<const char*>(data), picture));
+            else if (m_bChanged[i])
+                Save(i, m_Fixed[i]);
+            m_bChanged[i] = i == slot;
+        }
+        file.Set(data + (slot >= 0 ? picture : 0), size - (slot >= 0 ? picture : 0));
+        m_nFileSize = size - (slot >= 0 ? picture : 0);
+    }
+    size_t FileSize() const { return m_nFileSize; }
 
     // The stage's folder is the working folder while an input runs (libFuzzer itself reads its
     // corpus by relative paths between inputs).
@@ -65,17 +91,18 @@ public:
     };
 
     Gf2D gf;
-    ImageCache cache;
     MemoryFile file;
 
 private:
-    TempFolder m_Folder{"marovane-sprite-fuzz"}; // removed when the run ends
-
-    static void Save(const char* name, const writers::Bytes& bytes) {
-        std::ofstream(name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+    static void Save(int slot, const std::string& bytes) {
+        std::ofstream(slot == 0 ? "A.TGA" : "B.TGA", std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
+
+    TempFolder m_Folder{"marovane-sprite-fuzz"}; // removed when the run ends
+    std::string m_Fixed[2];
+    bool m_bChanged[2] = {false, false};
+    size_t m_nFileSize = 0;
 };
 
 // The entries of a sprite's lists.

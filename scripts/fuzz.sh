@@ -2,7 +2,9 @@
 # Runs the fuzz targets of a fuzz build (see fuzz/CMakeLists.txt), all at once, each for the
 # given number of seconds on its seed corpus and its own growing corpus. Any crash, leak,
 # timeout or broken promise fails the run; the input that caused it is kept in
-# <build>/fuzz/artifacts/ and the target's log is printed.
+# <build>/fuzz/artifacts/ and the target's log is printed. The targets' own output (the
+# messages of the libraries they feed damaged files) is dropped: the log holds libFuzzer's
+# lines and the sanitizers' reports. Run a target on a kept input to see everything.
 #
 #   scripts/fuzz.sh <fuzz build dir> <seconds> [target name...]
 set -euo pipefail
@@ -26,8 +28,9 @@ for t in "${targets[@]}"; do
     corpus="$work/corpus/$t"
     mkdir -p "$corpus"
     args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
-          -artifact_prefix="$work/artifacts/$t-")
+          -close_fd_mask=3 -artifact_prefix="$work/artifacts/$t-")
     [ -f "$bin/fuzz_$t.dict" ] && args+=(-dict="$bin/fuzz_$t.dict")
+    [ -f "$bin/fuzz_$t.max_len" ] && args+=(-max_len="$(cat "$bin/fuzz_$t.max_len")")
     seed_dirs=()
     [ -d "$work/seeds/$t" ] && seed_dirs+=("$work/seeds/$t")
     "$bin/fuzz_$t" "${args[@]}" "$corpus" "${seed_dirs[@]}" >"$work/logs/$t.log" 2>&1 &

@@ -1,10 +1,16 @@
-// Seeds of the sprite and collection targets, made with the sprite writers: a sprite with every
-// feature of the format (absent entries, rectangles, looping and interpolated tracks, a
-// duplicate action), digits, extreme values, and damaged copies (cut short, huge counts).
-// Built once per target with MAROVANE_SEED_TARGET naming it ("sprite" or "collection").
+// Seeds of the sprite and collection targets, made with the sprite and picture writers: a sprite
+// with every feature of the format (absent entries, rectangles, looping and interpolated tracks,
+// a duplicate action), digits, extreme values, and damaged copies (cut short, huge counts); each
+// with the stage's own pictures, and the richest also with pictures of their own in every
+// format the loaders read (see SpriteFuzzCheck.h for the layout of an input). Built once per
+// target with MAROVANE_SEED_TARGET naming it ("sprite" or "collection").
 #include "fuzz/seeds/SeedWriter.h"
+#include "tools/writers/BmpWriter.h"
 #include "tools/writers/ByteOut.h"
+#include "tools/writers/GifWriter.h"
+#include "tools/writers/JpegWriter.h"
 #include "tools/writers/SpriteWriter.h"
+#include "tools/writers/TgaWriter.h"
 
 #include <cstring>
 #include <limits>
@@ -77,9 +83,42 @@ std::string Patched(std::string bytes, size_t at, uint32_t v) {
     return bytes;
 }
 
+// An input: the file, with no picture of its own (slot 0) or with one replacing "A.TGA" (slot 1)
+// or "B.TGA" (slot 2).
+std::string Input(const std::string& file, int slot = 0, const std::string& picture = "") {
+    const size_t n = slot ? picture.size() : 0;
+    std::string out{static_cast<char>(slot), static_cast<char>(n & 0xFF),
+                    static_cast<char>(n >> 8 & 0xFF)};
+    return out + (slot ? picture : "") + file;
+}
+
 void Put(fuzz::SeedWriter& seeds, const std::string& name, const std::string& bytes) {
-    seeds.Put(name, bytes);
-    seeds.Put(name + "-cut", bytes.substr(0, bytes.size() * 2 / 3));
+    seeds.Put(name, Input(bytes));
+    seeds.Put(name + "-cut", Input(bytes.substr(0, bytes.size() * 2 / 3)));
+}
+
+// The file with pictures of its own: larger ones with and without a plane, in every format.
+void PutWithPictures(fuzz::SeedWriter& seeds, const std::string& name, const std::string& file) {
+    RgbaImage img(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            img.At(x, y) = {static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 8),
+                            static_cast<uint8_t>((x ^ y) * 8),
+                            static_cast<uint8_t>(x < 4 ? 0 : x * 6)};
+    TgaOptions planed;
+    planed.bpp = 32;
+    planed.rle = true;
+    const std::string tga = Str(WriteTga(img, planed));
+    seeds.Put(name + "-tga", Input(file, 1, tga));
+    seeds.Put(name + "-tga-cut", Input(file, 1, tga.substr(0, tga.size() / 3)));
+    seeds.Put(name + "-bmp", Input(file, 2, Str(WriteBmp16(img))));
+    seeds.Put(name + "-packed-bmp", Input(file, 1, Str(PackBmp(WriteBmp24(img)))));
+    RgbaImage few(40, 30); // a GIF holds at most 256 colours
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            few.At(x, y) = {static_cast<uint8_t>(x / 5 * 32), static_cast<uint8_t>(y / 4 * 32), 90};
+    seeds.Put(name + "-gif", Input(file, 2, Str(WriteGif(ToIndexed(few)))));
+    seeds.Put(name + "-jpeg", Input(file, 1, Str(WriteJpeg(img))));
 }
 
 } // namespace
@@ -90,20 +129,22 @@ int main(int argc, char** argv) {
     if (target == "sprite") {
         const std::string rich = Str(WriteSpr(Rich()));
         Put(seeds, "rich", rich);
+        PutWithPictures(seeds, "rich", rich);
         Put(seeds, "digits", Str(WriteSpr(Digits())));
         Put(seeds, "extreme", Str(WriteSpr(Extreme())));
         // The action count (after the header and the name "Rich") and the first layer count.
-        seeds.Put("huge-action-count", Patched(rich, 22 + 8, 0xFFFFFFFF));
-        seeds.Put("huge-layer-count", Patched(rich, 22 + 8 + 4 + 8, 0xFFFFFFFF));
-        seeds.Put("version-2", Patched(rich, 18, 2));
+        seeds.Put("huge-action-count", Input(Patched(rich, 22 + 8, 0xFFFFFFFF)));
+        seeds.Put("huge-layer-count", Input(Patched(rich, 22 + 8 + 4 + 8, 0xFFFFFFFF)));
+        seeds.Put("version-2", Input(Patched(rich, 18, 2)));
     } else {
         GanCollection g;
         g.sprites = {Rich(), std::nullopt, Digits(), Extreme()};
         g.sprites[2]->name = "digits";
         const std::string gan = Str(WriteGan(g));
         Put(seeds, "collection", gan);
-        seeds.Put("huge-sprite-count", Patched(gan, 32, 0xFFFFFFFF));
-        seeds.Put("empty", Str(WriteGan(GanCollection{})));
+        PutWithPictures(seeds, "collection", gan);
+        seeds.Put("huge-sprite-count", Input(Patched(gan, 32, 0xFFFFFFFF)));
+        seeds.Put("empty", Input(Str(WriteGan(GanCollection{}))));
     }
     return 0;
 }
