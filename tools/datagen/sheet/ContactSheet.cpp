@@ -462,13 +462,14 @@ bool WriteContactSheet(const Manifest& manifest, const fs::path& gameFolder, con
                     }));
         }
         if (play && wanted("play") && play->HasBackground(1)) {
-            items.push_back(Header("Moments of play: quiet water, a field of shots, a bomb"));
-            const int missions[3] = {2, 9, 18};
-            for (int moment = 0; moment < 3; ++moment)
-                items.push_back(PlayItem("BG" + std::to_string(missions[moment]), 1,
-                                         [&play, moment, m = missions[moment]](Gf2D& gf) {
-                                             play->DrawMoment(gf, m, moment);
-                                         }));
+            items.push_back(Header("Moments of play: quiet water, fields of shots over a cave "
+                                   "and over ice, a bomb"));
+            const std::pair<int, int> moments[4] = {{2, 0}, {9, 1}, {13, 1}, {18, 2}};
+            for (const auto& [mission, moment] : moments)
+                items.push_back(
+                    PlayItem("BG" + std::to_string(mission), 1, [&play, mission, moment](Gf2D& gf) {
+                        play->DrawMoment(gf, mission, moment);
+                    }));
         }
         if (GetGuiSkin()->GetSpriteCount() > 0 && wanted("skin")) {
             items.push_back(
