@@ -216,22 +216,24 @@ void Solid(datagen::Manifest& m, const std::string& path, Rgb colour) {
     });
 }
 
-// Row 108: the screen flashes. 0: the bomb's white flash, its strength the time (0 .. 1);
-// 1: a fade to the deep; 2: the red flash of the warnings and the submarine's death, 0 .. 0.4.
+// Row 108: the screen flashes, their strength the time. 0 (mode 0, 0 .. 1): a glow of surface
+// light rising into the mission's summary and ebbing behind its dialog; 1: a fade to the deep
+// (not shown); 2 (mode 1, 0 .. 0.4): the white-hot pulses of the bomb, the submarine's end and
+// the boss's warning.
 void Flash(datagen::Manifest& m) {
-    const std::string white = "Data\\Play\\FlashWhite.jpg", deep = "Data\\Play\\FlashDeep.jpg",
-                      red = "Data\\Play\\FlashRed.jpg";
-    Solid(m, white, palette::Foam);
+    const std::string glow = "Data\\Play\\FlashGlow.jpg", deep = "Data\\Play\\FlashDeep.jpg",
+                      hot = "Data\\Play\\FlashHot.jpg";
+    Solid(m, glow, Mix(palette::Foam, palette::SurfaceLight, 0.3f));
     Solid(m, deep, palette::Abyss);
-    Solid(m, red, palette::EnemyLight);
+    Solid(m, hot, Mix(palette::Energy, palette::FireYellow, 0.35f));
     auto action = [](const std::string& name, const std::string& file, float peak, float at) {
         writers::SprLayer layer = writers::StillLayer(WholePicture(file, kW, kH, false));
         writers::SetAlphas(layer, {0.0f, peak}, {0.0f, at}, false, true);
         return writers::SingleLayerAction(name, layer);
     };
     const writers::SprSprite sprite{RowName(SPR_FLASH),
-                                    {action("0", white, 0.85f, 1.0f), action("1", deep, 1.0f, 1.0f),
-                                     action("2", red, 0.45f, 0.4f)}};
+                                    {action("0", glow, 0.85f, 1.0f), action("1", deep, 1.0f, 1.0f),
+                                     action("2", hot, 0.5f, 0.4f)}};
     m.AddFile(kPlaySpriteFiles[SPR_FLASH], FileKind::Sprite,
               [sprite] { return writers::WriteSpr(sprite); });
 }

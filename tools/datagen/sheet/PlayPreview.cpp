@@ -170,7 +170,7 @@ void PlayArt::DrawMoment(Gf2D& gf, int mission, int moment) const {
         Draw(gf, SPR_DUST01, 1, 380, 418, 0.6f);
     }
     if (moment == 2) {
-        // A bomb: the big explosion, lightning sparks along two bolts and the white flash.
+        // A bomb: the big explosion, lightning sparks along two bolts and the flash.
         Draw(gf, SPR_EXPLO02, 0, 420, 160, 0.5f, true);
         for (int k = 0; k < 60; ++k) {
             const float u = static_cast<float>(k) / 60;
@@ -178,7 +178,7 @@ void PlayArt::DrawMoment(Gf2D& gf, int mission, int moment) const {
                  true);
             Draw(gf, SPR_BOLT01, 3, 520 - 80 * u + 10 * std::sin(F(k) * 2.3f), 480 * u, 0.2f, true);
         }
-        Draw(gf, SPR_FLASH, 0, 0, 0, 0.35f);
+        Draw(gf, SPR_FLASH, 2, 0, 0, 0.15f); // mode 1, as the bomb flashes
     }
     Draw(gf, SPR_TARGET, 0, 470, 230, t);
     DrawHud(gf, t);
