@@ -15,9 +15,6 @@
 namespace {
 
 constexpr int kObjectLayers = 30;
-constexpr const char* kFontFile = "Data\\Font\\FontCombo.qvf";
-constexpr const char* kFontPicture = "Data\\Font\\FontCombo.gif";
-constexpr const char* kWhiteFontPicture = "Data\\Font\\FontCombo_W.gif";
 
 bool IsSpriteRow(int row) {
     return row >= 1 && row < kSpriteRowCount;
@@ -64,10 +61,10 @@ int ScenePlay::Load() {
     Framework* fw = GetFramework();
     GameRun* run = GetGameRun();
     m_fPlayTime = 0.0f;
-    m_TextFont.LoadFromFile(kFontFile);
-    m_TextFont.LoadImage(kFontPicture);
-    m_WhiteTextFont.LoadFromFile(kFontFile);
-    m_WhiteTextFont.LoadImage(kWhiteFontPicture);
+    m_TextFont.LoadFromFile(kPlayFontFile);
+    m_TextFont.LoadImage(kPlayFontPicture);
+    m_WhiteTextFont.LoadFromFile(kPlayFontFile);
+    m_WhiteTextFont.LoadImage(kPlayWhiteFontPicture);
     m_nPlayMode = GPLAY_NULL;
     m_pHero = std::make_unique<HeroShip>(this, SHIP_HERO, 11, Vector2(120, 240), 90.0f, 200.0f,
                                          0.0f, 50.0f, 1);

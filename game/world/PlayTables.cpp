@@ -157,6 +157,10 @@ const char* const kPlayMusicFiles[kMusicRowCount] = {
     "Data\\Music\\Game Over.wav",        // 8
 };
 
+const char* const kPlayFontFile = "Data\\Font\\FontCombo.qvf";
+const char* const kPlayFontPicture = "Data\\Font\\FontCombo.gif";
+const char* const kPlayWhiteFontPicture = "Data\\Font\\FontCombo_W.gif";
+
 const char* GetBackgroundFile(int missionType) {
     static const char* const kFiles[kMissionTypeCount + 1] = {
         nullptr,          "Data\\BG01.spr", "Data\\BG02.spr", "Data\\BG03.spr", "Data\\BG04.spr",

@@ -100,6 +100,11 @@ extern const char* const kPlaySpriteFiles[kSpriteRowCount];
 extern const char* const kPlaySoundFiles[kSoundRowCount];
 extern const char* const kPlayMusicFiles[kMusicRowCount];
 
+// The play fonts: one glyph description, with the text font's picture and the white one's.
+extern const char* const kPlayFontFile;
+extern const char* const kPlayFontPicture;
+extern const char* const kPlayWhiteFontPicture;
+
 // "Data\BG01.spr" .. "Data\BG21.spr" for mission types 1..21, "Data\BG20.spr" for survival (22);
 // null for any other type.
 const char* GetBackgroundFile(int missionType);

@@ -6,6 +6,8 @@
 #include "engine/gfx/ImageDecoder.h"
 #include "engine/gfx/ImageLimits.h"
 #include "engine/io/FileReader.h"
+#include "game/world/PlayTables.h"
+#include "gui/GuiSkin.h"
 
 #include <algorithm>
 #include <cctype>
@@ -134,13 +136,13 @@ const std::vector<FontUse>& GameFonts() {
     static const std::vector<FontUse> fonts = {
         {"Font2.qvf", "", {}},
         {"Data\\Font2.qvf", "", {Color(0, 240, 240), Color(60, 60, 60)}},
-        {"GXT\\Data\\NewFont.qvf", "GXT\\Data\\NewFont_Black.gif", {}},
-        {"GXT\\Data\\NewFont.qvf", "GXT\\Data\\NewFont_White.gif", {}},
-        {"GXT\\Data\\NewFont.qvf", "GXT\\Data\\NewFont_Red.gif", {}},
-        {"GXT\\Data\\NewFont.qvf", "GXT\\Data\\NewFont_Sky.gif", {}},
-        {"GXT\\Data\\NewFont.qvf", "gxt\\data\\NewFont_Red_2.gif", {COLOR_RED}},
-        {"Data\\Font\\FontCombo.qvf", "Data\\Font\\FontCombo.gif", {}},
-        {"Data\\Font\\FontCombo.qvf", "Data\\Font\\FontCombo_W.gif", {}},
+        {kGuiFontFile, kGuiFontPictures[GUIFONT_BLACK], {}},
+        {kGuiFontFile, kGuiFontPictures[GUIFONT_WHITE], {}},
+        {kGuiFontFile, kGuiFontPictures[GUIFONT_RED], {}},
+        {kGuiFontFile, kGuiFontPictures[GUIFONT_SKY], {}},
+        {kGuiFontFile, "gxt\\data\\NewFont_Red_2.gif", {COLOR_RED}},
+        {kPlayFontFile, kPlayFontPicture, {}},
+        {kPlayFontFile, kPlayWhiteFontPicture, {}},
         {"GXT\\Data\\Mission_Text.qvf", "GXT\\Data\\Mission_Text(70).gif", {}},
         {"GXT\\Data\\Mission_Text.qvf", "GXT\\Data\\Mission_Text(70)_White.gif", {}},
         {"GXT\\Data\\Mission_Text(35)_New.qvf", "GXT\\Data\\Mission_Text(35)_New_Black.gif", {}},

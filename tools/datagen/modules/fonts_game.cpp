@@ -3,6 +3,7 @@
 // black background, pure white glyphs. "Data\Font\FontCombo.qvf" is the play scene's: money
 // texts and dialog figures in gold ("FontCombo.gif"), the survival time in white
 // ("FontCombo_W.gif").
+#include "game/world/PlayTables.h"
 #include "tools/datagen/core/Module.h"
 #include "tools/datagen/draw/BitmapFont.h"
 #include "tools/datagen/draw/Palette.h"
@@ -31,15 +32,15 @@ DATAGEN_MODULE(fonts_game) {
         [] {
             return datagen::draw::RenderPackedFont("FontCombo", {"DejaVuSans-Bold.ttf", 13, 15});
         },
-        {{"Data\\Font\\FontCombo.qvf", FileKind::Font,
+        {{kPlayFontFile, FileKind::Font,
           [](const QvfFont& font) {
               return writers::WriteQvf(font, writers::QvfForm::SeparatePicture);
           }},
-         {"Data\\Font\\FontCombo.gif", FileKind::Picture,
+         {kPlayFontPicture, FileKind::Picture,
           [gold](const QvfFont& font) {
               return writers::WriteFontGif(font, {gold.r, gold.g, gold.b, 255});
           }},
-         {"Data\\Font\\FontCombo_W.gif", FileKind::Picture, [](const QvfFont& font) {
+         {kPlayWhiteFontPicture, FileKind::Picture, [](const QvfFont& font) {
               return writers::WriteFontGif(font, {255, 255, 255, 255});
           }}});
 }
