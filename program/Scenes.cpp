@@ -3,7 +3,9 @@
 #include "frontend/SceneLogo.h"
 #include "frontend/SceneMainMenu.h"
 #include "frontend/SceneSelectProfile.h"
+#include "frontend/SceneSelectedState.h"
 #include "frontend/SceneTitle.h"
+#include "frontend/SceneUpgrade.h"
 #include "game/play/ScenePlay.h"
 
 #include <memory>
@@ -27,6 +29,8 @@ int GameApp::CreateScenes(int) {
     Register<SceneTitle>(*fw, "SCENE_TITLE");
     Register<SceneSelectProfile>(*fw, "SCENE_SELECT_PROFILE");
     Register<SceneMainMenu>(*fw, "SCENE_MAIN_MENU");
+    Register<SceneUpgrade>(*fw, "SCENE_UPGRADE");
+    Register<SceneSelectedState>(*fw, "SCENE_SELECTEDSTATE");
     Register<ScenePlay>(*fw, "STD_GAMEPLAY");
     fw->ChangeScene("SCENE_LOGO");
     return 1;

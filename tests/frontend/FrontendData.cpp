@@ -25,6 +25,15 @@ writers::SprSprite SolidSprite(const test::ScratchDir& dir, const std::string& n
     return {name, {writers::SingleLayerAction("0", SolidLayer(dir, name, w, h, colour))}};
 }
 
+writers::SprAction LayoutAction(const test::ScratchDir& dir, const std::string& name,
+                                const std::vector<std::pair<int, int>>& at, int w, int h) {
+    writers::SprAction action{name, {}};
+    for (const auto& [x, y] : at)
+        action.layers.push_back(SolidLayer(dir, "layout", w, h, {90, 90, 110, 255},
+                                           static_cast<float>(x), static_cast<float>(y)));
+    return action;
+}
+
 void WriteSpr(const test::ScratchDir& dir, const std::string& path, const writers::SprSprite& s) {
     const writers::Bytes bytes = writers::WriteSpr(s);
     dir.Write(path, std::string(bytes.begin(), bytes.end()));
@@ -38,12 +47,21 @@ void WriteGan(const test::ScratchDir& dir, const std::string& path,
 
 void WriteBlockFont(const test::ScratchDir& dir, int cellWidth, int lineHeight,
                     const std::vector<std::string>& pictures) {
+    std::vector<FontPicture> white;
+    for (const std::string& p : pictures) white.push_back({p, writers::Rgba{255, 255, 255, 255}});
+    WriteBlockFont(dir, "GXT/Data/NewFont.qvf", cellWidth, lineHeight, white);
+}
+
+void WriteBlockFont(const test::ScratchDir& dir, const std::string& qvfPath, int cellWidth,
+                    int lineHeight, const std::vector<FontPicture>& pictures) {
     writers::FontSpec spec = test::BlockFont(cellWidth, lineHeight);
     const writers::QvfFont font = writers::PackFont(spec);
     const writers::Bytes qvf = writers::WriteQvf(font, writers::QvfForm::SeparatePicture);
-    dir.Write("GXT/Data/NewFont.qvf", std::string(qvf.begin(), qvf.end()));
-    const writers::Bytes gif = writers::WriteFontGif(font, writers::Rgba{255, 255, 255, 255});
-    for (const std::string& p : pictures) dir.Write(p, std::string(gif.begin(), gif.end()));
+    dir.Write(qvfPath, std::string(qvf.begin(), qvf.end()));
+    for (const FontPicture& p : pictures) {
+        const writers::Bytes gif = writers::WriteFontGif(font, p.colour);
+        dir.Write(p.path, std::string(gif.begin(), gif.end()));
+    }
 }
 
 } // namespace fetest

@@ -6,6 +6,8 @@
 #include "tools/writers/SpriteWriter.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fetest {
 
@@ -16,6 +18,10 @@ writers::SprLayer SolidLayer(const test::ScratchDir& dir, const std::string& nam
 writers::SprSprite SolidSprite(const test::ScratchDir& dir, const std::string& name, int w, int h,
                                writers::Rgba colour);
 
+// A layout action: one solid w x h layer ("pics/layout.tga") at each point.
+writers::SprAction LayoutAction(const test::ScratchDir& dir, const std::string& name,
+                                const std::vector<std::pair<int, int>>& at, int w, int h);
+
 void WriteSpr(const test::ScratchDir& dir, const std::string& path, const writers::SprSprite& s);
 void WriteGan(const test::ScratchDir& dir, const std::string& path,
               const writers::GanCollection& gan);
@@ -24,5 +30,14 @@ void WriteGan(const test::ScratchDir& dir, const std::string& path,
 // of the block font (tests/support/BlockFont.h), cellWidth x lineHeight.
 void WriteBlockFont(const test::ScratchDir& dir, int cellWidth, int lineHeight,
                     const std::vector<std::string>& pictures);
+
+// The same font under another description's path, with a glyph picture of its own colour at
+// each path.
+struct FontPicture {
+    std::string path;
+    writers::Rgba colour;
+};
+void WriteBlockFont(const test::ScratchDir& dir, const std::string& qvfPath, int cellWidth,
+                    int lineHeight, const std::vector<FontPicture>& pictures);
 
 } // namespace fetest

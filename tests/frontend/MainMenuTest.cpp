@@ -21,6 +21,8 @@
 
 namespace {
 
+using fetest::LayoutAction;
+
 using M = SceneMainMenu;
 constexpr float kStep = 1.0f / 32;
 constexpr float kFade = 0.25f; // every fade: 8 frames
@@ -33,16 +35,6 @@ writers::SprSprite Timed(const test::ScratchDir& dir, const std::string& name, i
     writers::SprLayer layer = fetest::SolidLayer(dir, name, w, h, kGrey);
     if (seconds > 0) writers::SetOffsets(layer, {{0, 0}, {0, 0}}, {0.0f, seconds}, false, false);
     return {name, {writers::SingleLayerAction("0", layer)}};
-}
-
-// A layout sprite: one named action whose layers are w x h pictures at the points.
-writers::SprAction LayoutAction(const test::ScratchDir& dir, const std::string& name,
-                                const std::vector<std::pair<int, int>>& at, int w, int h) {
-    writers::SprAction action{name, {}};
-    for (const auto& [x, y] : at)
-        action.layers.push_back(fetest::SolidLayer(dir, "layout", w, h, kGrey,
-                                                   static_cast<float>(x), static_cast<float>(y)));
-    return action;
 }
 
 void AddLooks(const test::ScratchDir& dir, writers::GanCollection& gan,
