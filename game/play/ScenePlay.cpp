@@ -71,11 +71,9 @@ int ScenePlay::Load() {
     if (run) m_pHero->LoadPlayerData(&run->m_PlayerData);
     m_bMouseFireHeld = 0;
     m_bMouseBombHeld = 0;
-    static const char* const kLayoutFiles[kPlayLayoutCount] = {
-        "data\\GameOver.gan", "data\\MissionComplete.gan", "data\\Pause.gan", "data\\Confirm.gan"};
     for (int i = 0; i < kPlayLayoutCount; ++i) {
         if (fw) m_Layouts[i].SetImageCache(&fw->m_ImageCache);
-        m_Layouts[i].LoadFromFile(kLayoutFiles[i]); // a missing layout is logged, not fatal
+        m_Layouts[i].LoadFromFile(kPlayLayoutFiles[i]); // a missing layout is logged, not fatal
     }
     m_bSwitchPending = 0;
     m_PendingScene = "";

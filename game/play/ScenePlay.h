@@ -77,6 +77,8 @@ enum PlayLayout {
     LAYOUT_CONFIRM,
     kPlayLayoutCount
 };
+inline constexpr const char* kPlayLayoutFiles[kPlayLayoutCount] = {
+    "data\\GameOver.gan", "data\\MissionComplete.gan", "data\\Pause.gan", "data\\Confirm.gan"};
 
 class ScenePlay : public Scene, public WindowContainer, public PlayWorld {
 public:

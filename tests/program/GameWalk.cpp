@@ -5,7 +5,7 @@
 #include "engine/sprite/SpriteCollection.h"
 #include "frontend/MenuLayout.h"
 #include "frontend/MenuStates.h"
-#include "tests/program/GeneratedSet.h"
+#include "tests/support/GeneratedSet.h"
 
 #include <fstream>
 

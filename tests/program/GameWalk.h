@@ -10,7 +10,7 @@
 
 namespace walk {
 
-// The complete data set the build generated (tests/program/GeneratedSet.h) when it holds the
+// The complete data set the build generated (tests/support/GeneratedSet.h) when it holds the
 // file (a path below it, in the case the generator wrote); empty otherwise.
 std::filesystem::path GeneratedData(const std::string& file);
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/world/PlayTables.h"
 #include "platform/Files.h"
-#include "tests/program/GeneratedSet.h"
+#include "tests/support/GeneratedSet.h"
 #include "tests/support/Headless.h"
 #include "tests/support/ScratchDir.h"
 
@@ -40,9 +40,9 @@ bool DataNotYetGenerated(const String& scene) {
 // which the shop draws, come with the ships' rows): a failure naming one is allowed while the set
 // does not hold it.
 constexpr const char* kSharedFilesNotYetGenerated[] = {
-    "data\\UpGrade.gan",         "data\\AskUpgrade.gan", "data\\Confirm.gan",
-    "data\\SelectedMission.gan", "Data\\Sub01BODY.spr",  "Data\\Sub01Gun01.spr",
-    "Data\\Sub01Spin.spr",       "Data\\Sub01Eye01.spr",
+    "data\\UpGrade.gan",    "data\\AskUpgrade.gan", "data\\SelectedMission.gan",
+    "Data\\Sub01BODY.spr",  "Data\\Sub01Gun01.spr", "Data\\Sub01Spin.spr",
+    "Data\\Sub01Eye01.spr",
 };
 
 bool NamesAFileNotYetGenerated(const std::string& line) {

@@ -1,4 +1,4 @@
-#include "tests/program/GeneratedSet.h"
+#include "tests/support/GeneratedSet.h"
 
 #include <cstdlib>
 #include <system_error>
