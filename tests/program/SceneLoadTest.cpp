@@ -40,8 +40,9 @@ bool DataNotYetGenerated(const String& scene) {
 // which the shop draws, come with the ships' rows): a failure naming one is allowed while the set
 // does not hold it.
 constexpr const char* kSharedFilesNotYetGenerated[] = {
-    "data\\UpGrade.gan",    "data\\AskUpgrade.gan", "data\\SelectedMission.gan",
-    "Data\\Sub01BODY.spr",  "Data\\Sub01Gun01.spr", "Data\\Sub01Spin.spr",
+    "Data\\Sub01BODY.spr",
+    "Data\\Sub01Gun01.spr",
+    "Data\\Sub01Spin.spr",
     "Data\\Sub01Eye01.spr",
 };
 
