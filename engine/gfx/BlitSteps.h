@@ -155,10 +155,11 @@ struct Steps {
             return out;
     }
 
-    // N pixels from column `at`; lanes set in `done` are left as they are.
+    // N pixels from column `at`; lanes set in `done` are left as they are. Step and Segment are
+    // always inlined: as calls of their own, each run would set up the constants again.
     template <class Op, AlphaSource::Kind Kind, bool Mirror>
-    static void Step(uint16_t* d, const uint16_t* s, const uint8_t* p, int at, R done,
-                     const StepParams& a) {
+    [[gnu::always_inline]] static void Step(uint16_t* d, const uint16_t* s, const uint8_t* p,
+                                            int at, R done, const StepParams& a) {
         const R sv = Source<Mirror>(s, at);
         const R av = Levels<Kind, Mirror>(p, at, a);
         const R m63 = V::Set(63);
@@ -178,8 +179,8 @@ struct Steps {
     // shown there (read backwards when mirrored). Pixels of the row outside [from, to) may be
     // read, and written back unchanged.
     template <class Op, AlphaSource::Kind Kind, bool Mirror>
-    static void Segment(uint16_t* d, const uint16_t* s, const uint8_t* p, int from, int to, int w,
-                        const StepParams& a) {
+    [[gnu::always_inline]] static void Segment(uint16_t* d, const uint16_t* s, const uint8_t* p,
+                                               int from, int to, int w, const StepParams& a) {
         if (to - from >= N) {
             int i = from;
             for (; i + N <= to; i += N) Step<Op, Kind, Mirror>(d, s, p, i, V::Zero(), a);
@@ -228,14 +229,13 @@ struct Steps {
     // Alpha runs: each stretch of adjacent runs is one span of the steps, except that with
     // CopyOpaque the opaque runs are copied from their packed pixels. Needs a rectangle at least
     // N pixels wide.
-    template <class Op, AlphaSource::Kind Kind, bool Mirror, bool CopyOpaque>
-    static void AlphaRuns(const RunWalk& k, const StepParams& a) {
+    template <class Op, AlphaSource::Kind Kind, bool Mirror, bool CopyOpaque, bool Whole>
+    static void AlphaRunsT(const RunWalk& k, const StepParams& a) {
         const int w = k.end - k.sx;
         uint16_t* dRow = k.dst;
         // The source pixel shown at destination column 0 of the row.
         const uint16_t* sRow = k.src + (Mirror ? k.end - 1 : k.sx);
         const uint8_t* pRow = k.plane ? k.plane + (Mirror ? k.end - 1 : k.sx) : nullptr;
-        const bool whole = k.whole;
         const gfx::Span* run = k.runs + k.rowStarts[0];
         for (int j = 1; j <= k.h; ++j, dRow += k.pitch, sRow += k.srcPitch) {
             const gfx::Span* const last = k.runs + k.rowStarts[j];
@@ -243,13 +243,13 @@ struct Steps {
             uint16_t* const dCol = Mirror ? dRow + (k.end - 1) : dRow - k.sx;
             for (; run != last; ++run) {
                 int a0 = run->begin;
-                if (!whole) {
+                if constexpr (!Whole) {
                     if (a0 >= k.end) break;
                     if (a0 < k.sx) a0 = k.sx;
                 }
                 if (CopyOpaque && run->packed != gfx::Span::kPartial) {
                     int b0 = run->end;
-                    if (!whole) {
+                    if constexpr (!Whole) {
                         if (b0 > k.end) b0 = k.end;
                         if (a0 >= b0) continue;
                     }
@@ -263,7 +263,7 @@ struct Steps {
                        !(CopyOpaque && run[1].packed != gfx::Span::kPartial))
                     ++run;
                 int b0 = run->end;
-                if (!whole) {
+                if constexpr (!Whole) {
                     if (b0 > k.end) b0 = k.end;
                     if (a0 >= b0) continue;
                 }
@@ -275,6 +275,15 @@ struct Steps {
             run = last;
             if (pRow) pRow += k.srcPitch;
         }
+    }
+
+    // The same, the whole-row form chosen once: its runs need no cutting.
+    template <class Op, AlphaSource::Kind Kind, bool Mirror, bool CopyOpaque>
+    static void AlphaRuns(const RunWalk& k, const StepParams& a) {
+        if (k.whole)
+            AlphaRunsT<Op, Kind, Mirror, CopyOpaque, true>(k, a);
+        else
+            AlphaRunsT<Op, Kind, Mirror, CopyOpaque, false>(k, a);
     }
 };
 

@@ -116,11 +116,13 @@ void Run(DDSurface& dst, const DDSurface& src, const BlitRect& r, const Job& job
     }
     // The packed pixels are a copy taken before this blit: a picture drawn onto itself reads
     // its pixels as they are. Inside a run of non-key pixels a keyed copy is a plain copy, and a
-    // blend by the plane alone gives the source pixel wherever the plane is 63.
+    // blend by the plane alone gives the source pixel wherever the plane is 63: over runs that
+    // are all opaque it is a keyed copy.
     const bool packedOk = &src != &dst;
-    const bool copyRuns = packedOk && job.op == RowOp::KeyedCopy;
     const bool copyOpaque = packedOk && job.op == RowOp::Blend &&
                             job.alpha.kind == AlphaSource::Plane && spans->HasOpaqueRuns();
+    const bool copyRuns =
+        packedOk && (job.op == RowOp::KeyedCopy || (copyOpaque && !spans->HasPartialRuns()));
     const ptrdiff_t top = static_cast<ptrdiff_t>(r.sy) * SW;
     const gfx::RunWalk walk{spans->RowStarts() + r.sy,
                             spans->Runs(),

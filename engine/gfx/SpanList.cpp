@@ -74,6 +74,7 @@ void SpanList::Build(const uint16_t* pixels, const uint8_t* plane, int w, int h,
         }
         m_RowStart[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(m_Spans.size());
     }
+    m_bPartial = m_Packed.size() != covered;
     m_bWorthwhile = stretches == 0 || covered >= kMinAverageRun * stretches;
     m_bValid = true;
 }

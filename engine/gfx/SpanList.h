@@ -41,8 +41,10 @@ public:
     }
     // False when the runs are so short that walking them costs more than the plain loop.
     bool IsWorthwhile() const { return m_bWorthwhile; }
-    // True when some run is opaque (plane lists keep only opaque runs long enough to pay).
+    // True when some run is opaque (plane lists keep only opaque runs long enough to pay), and
+    // when some run is partial.
     bool HasOpaqueRuns() const { return !m_Packed.empty(); }
+    bool HasPartialRuns() const { return m_bPartial; }
     // The pixels of the opaque runs, run after run, kept so that a copy reads only the pixels
     // it draws, from consecutive memory.
     const uint16_t* Packed() const { return m_Packed.data(); }
@@ -62,6 +64,7 @@ private:
     uint16_t m_Key = 0;
     bool m_bValid = false;
     bool m_bWorthwhile = false;
+    bool m_bPartial = false;
 };
 
 } // namespace gfx

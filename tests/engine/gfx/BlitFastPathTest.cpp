@@ -18,13 +18,15 @@ struct Picture {
 
 // Pixels with long runs of the key and of plane 0 / 63, so that skipped, opaque and partial runs
 // and the vector loops' all-skip and all-copy steps all occur; and runs of the key colour under
-// a plane above 0, which a keyed blend skips inside its opaque and partial runs.
+// a plane above 0, which a keyed blend skips inside its opaque and partial runs. With
+// opaqueOnly the plane holds 0 and 63 alone, in runs long enough to be copied: a picture with no
+// partial run.
 void MakePicture(Picture& p, std::mt19937& rng, int w, int h, uint16_t key, bool plane,
-                 int longestRun = 24) {
+                 int longestRun = 24, bool opaqueOnly = false) {
     std::vector<uint16_t> px(static_cast<size_t>(w * h));
     std::vector<uint8_t> alpha(plane ? px.size() : 0);
     std::uniform_int_distribution<int> any(0, 0xFFFF);
-    std::uniform_int_distribution<int> runLength(1, longestRun);
+    std::uniform_int_distribution<int> runLength(opaqueOnly ? 8 : 1, longestRun);
     std::uniform_int_distribution<int> kind(0, 5);
     size_t i = 0;
     while (i < px.size()) {
@@ -33,7 +35,9 @@ void MakePicture(Picture& p, std::mt19937& rng, int w, int h, uint16_t key, bool
         for (size_t j = 0; j < n; ++j, ++i) {
             px[i] = k == 0 || k >= 4 ? key : static_cast<uint16_t>(any(rng));
             if (plane)
-                alpha[i] = static_cast<uint8_t>(k == 0 ? 0 : k == 1 || k == 4 ? 63 : any(rng) % 64);
+                alpha[i] = static_cast<uint8_t>(k == 0                           ? 0
+                                                : opaqueOnly || k == 1 || k == 4 ? 63
+                                                                                 : any(rng) % 64);
         }
     }
     gfxtest::Fill(p.surface, w, h, px, alpha);
@@ -66,10 +70,11 @@ TEST_P(BlitFastPath, MatchesThePlainReferenceOnRandomData) {
         const Color key = keys[pick(rng) % 3];
         const uint16_t key565 = key.ToRGB565();
         Picture src;
-        // Every eighth source wide, with long runs: the copies' longest forms.
+        // Every eighth source wide, with long runs: the copies' longest forms; every fifth with
+        // no partial run.
         const bool isWide = round % 8 == 0;
         MakePicture(src, rng, isWide ? wide(rng) : size(rng), size(rng), key565, coin(rng),
-                    isWide ? 150 : 24);
+                    isWide ? 150 : 24, round % 5 == 1);
         Picture dst0;
         MakePicture(dst0, rng, isWide ? wide(rng) : size(rng) + 10, size(rng), key565, false);
         const int W = dst0.reference.w, H = dst0.reference.h;
