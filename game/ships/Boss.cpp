@@ -33,6 +33,19 @@ Ship* Boss::GetPart(int index) {
     return m_pParts[index];
 }
 
+void Boss::Halt() {
+    SetSpeed(0.0f);
+    SetAngle(0.0f);
+    SetAccel(0.0f);
+    SetAccelAngle(0.0f);
+}
+
+void Boss::SetMotion(float speed, float heading, float accel) {
+    SetSpeed(speed);
+    SetAngle(heading);
+    SetAccel(accel);
+}
+
 int Boss::Render(Gf2D& gf) {
     Ship::Render(gf);
     for (int i = 0; i < m_nDrawCount; ++i)

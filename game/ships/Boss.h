@@ -36,6 +36,13 @@ public:
     // The part of the index; null outside 0..count - 1.
     Ship* GetPart(int index) override;
 
+    // The bosses' stop: speed, heading, acceleration and its direction 0. Unlike
+    // MovingObject::Stop it keeps the acceleration-follows-heading flag, so that a later
+    // acceleration still acts along the heading.
+    void Halt();
+    // Speed, heading and acceleration at once, as the bosses' states set them.
+    void SetMotion(float speed, float heading, float accel);
+
     float m_fDeathTime = 0.0f;
     float m_fExplosionTime = 0.0f;
 

@@ -35,3 +35,11 @@ void SetBolt(Bullet* b, float turnRate, int energy, float lifetime) {
     bolt->m_nEnergy = energy;
     bolt->m_fLifetime = lifetime;
 }
+
+void SetLaserLength(Bullet* b, float maxLength) {
+    if (auto* laser = dynamic_cast<EnemyLaser*>(b)) laser->m_fMaxLength = maxLength;
+}
+
+void SetLaserTickTimer(Bullet* b, float timer) {
+    if (auto* laser = dynamic_cast<EnemyLaser*>(b)) laser->m_fTickTimer = timer;
+}

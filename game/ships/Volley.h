@@ -69,6 +69,10 @@ void SetTurnRate(const Volley& bullets, float degreesPerSecond);
 void SetTorpedoFacing(Bullet* b, int facing);
 // A bolt's turn rate (0 flies straight), its energy and its lifetime in seconds.
 void SetBolt(Bullet* b, float turnRate, int energy, float lifetime);
+// An enemy laser's maximum length, and its damage tick timer (a timer at its interval hurts in
+// the first frame).
+void SetLaserLength(Bullet* b, float maxLength);
+void SetLaserTickTimer(Bullet* b, float timer);
 
 // One GUNFIRE flash at the point: not moving, animation rate 1, with the blend mode.
 void AddMuzzleFlash(PlayWorld& world, int layer, const Vector2& p, float lifetime, int blend);
