@@ -1,6 +1,11 @@
 #include "game/play/ShipFactory.h"
 
 #include "engine/core/FatalError.h"
+#include "game/bosses/Boss07.h"
+#include "game/bosses/Boss08.h"
+#include "game/bosses/Boss09.h"
+#include "game/bosses/Boss10.h"
+#include "game/bosses/Boss11.h"
 #include "game/enemies/En01.h"
 #include "game/enemies/En02.h"
 #include "game/enemies/En03.h"
@@ -60,6 +65,16 @@ std::unique_ptr<En> CreateShip(PlayWorld& world, int type, int difficulty, int p
         return std::make_unique<En16>(&world, difficulty, pattern);
     case SHIP_EN17:
         return std::make_unique<En17>(&world, difficulty, pattern);
+    case SHIP_BOSS07:
+        return std::make_unique<Boss07>(&world, difficulty, pattern);
+    case SHIP_BOSS08:
+        return std::make_unique<Boss08>(&world, difficulty, pattern);
+    case SHIP_BOSS09:
+        return std::make_unique<Boss09>(&world, difficulty, pattern);
+    case SHIP_BOSS10:
+        return std::make_unique<Boss10>(&world, difficulty, pattern);
+    case SHIP_BOSS11:
+        return std::make_unique<Boss11>(&world, difficulty, pattern);
     default:
         break;
     }
