@@ -76,4 +76,9 @@ int SceneRunner::Frame(float dt) {
     return result;
 }
 
+int SceneRunner::Update(float dt) {
+    DeliverEvents(*m_pSystem);
+    return m_pApp->Update(dt, 0, 0);
+}
+
 } // namespace test

@@ -50,6 +50,9 @@ public:
     // Delivers every scripted event, then one Update of dt seconds and one Render. Returns
     // the Update's result (0: the run would end here).
     int Frame(float dt = 1.0f / 60.0f);
+    // The same frame without its drawing: for long runs that look at what happens, not at the
+    // screen.
+    int Update(float dt = 1.0f / 60.0f);
 
     Application& App() { return *m_pApp; }
     GameRun& GetGameRun() { return static_cast<GameRun&>(*m_pApp->GetFramework()); }

@@ -87,17 +87,16 @@ En* BossFight::Arrive(uint32_t counter) {
     MissionInfo& m = *Scene().GetMission();
     while (m.m_nState != MSS_FIGHTBOSS) {
         Script();
-        m_Play->Frame();
+        m_Play->Runner().Update();
         ++m_nFrame;
         if (m.m_nState > MSS_FIGHTBOSS) throw std::runtime_error("the mission ended early");
-        if (m_nFrame > kMaxFramesToBoss) {
+        if (m_nFrame > kMaxFramesToBoss)
             throw std::runtime_error("no boss after " + std::to_string(m_nFrame) + " frames, " +
                                      std::to_string(Scene().m_Ships.GetCount()) + " ships left");
-        }
     }
     SetRandomCounter(counter);
     Script();
-    m_Play->Frame();
+    m_Play->Runner().Update();
     m_nFrame = 0;
     m_pBoss = Scene().m_Ships.GetCount() > 0 ? dynamic_cast<En*>(Scene().m_Ships[0]) : nullptr;
     m_nBossId = m_pBoss ? m_pBoss->m_nUniqueId : 0;
@@ -137,7 +136,10 @@ void BossFight::Script() {
 int BossFight::Frames(int n, const std::function<void(int)>& each) {
     for (int i = 0; i < n; ++i) {
         Script();
-        m_Play->Frame();
+        if (m_bDrawn)
+            m_Play->Frame();
+        else
+            m_Play->Runner().Update();
         ++m_nFrame;
         if (each) each(m_nFrame);
     }

@@ -48,8 +48,11 @@ public:
     // counter is set as the fight begins, then the frame in which the boss enters runs. The
     // boss (the first ship of the list); Frame() counts from 0 again.
     En* Arrive(uint32_t counter);
-    // One frame of the scripted player and the scene; each(frame) after it. The frames run.
+    // Frames of the scripted player and the scene; each(frame) after each. The frames run.
     int Frames(int n, const std::function<void(int)>& each = {});
+    // Whether Frames draws: by default not, since long runs look at what happens, not at the
+    // screen, and take a third of the time undrawn.
+    void Drawn(bool on) { m_bDrawn = on; }
     // The boss is still in the ship list.
     bool Listed();
 
@@ -67,6 +70,7 @@ private:
     int m_nFrame = 0;
     uint8_t m_nStrafeKey = 0;
     uint8_t m_nSideKey = 0;
+    bool m_bDrawn = false;
 };
 
 } // namespace test

@@ -1,7 +1,7 @@
 // Missions that end with these bosses, played whole through the real play scene: the open water
 // with its enemy kinds, the warning, the boss, which the player fights until it is destroyed
 // (its hit points cut down after a while, so that the test stays short), and the summary, whose
-// button leads on.
+// button leads on. Minutes of play each, they are soaks: they run in processes of their own.
 #include "game/play/HighScoreTable.h"
 #include "game/play/MissionInfo.h"
 #include "game/ships/En.h"
@@ -22,6 +22,7 @@ int FightToTheEnd(test::BossFight& fight, En& boss, int seconds) {
     for (int i = 0; i < boss.GetPartCount(); ++i)
         if (boss.GetPart(i)->IsAlive()) boss.GetPart(i)->ResetHP(30);
     boss.ResetHP(60);
+    fight.Drawn(true); // the end of the fight and the death on the screen
     MissionInfo& m = *fight.Scene().GetMission();
     for (int frames = 1; frames <= 60 * 60; ++frames) {
         fight.Frames(1);
@@ -42,7 +43,7 @@ void ContinueFromTheSummary(test::BossFight& fight) {
     play.Click(test::kMissionCompleteContinue.x + 5, test::kMissionCompleteContinue.y + 5);
 }
 
-TEST(BossMission, MissionOneRunsFromItsOpenWaterThroughItsBossToTheUpgrades) {
+TEST(BossMissionSoak, MissionOneRunsFromItsOpenWaterThroughItsBossToTheUpgrades) {
     test::EventLog log;
     test::BossFight fight(1, true);
     fight.Play().Runner().Add(std::make_unique<test::RecordingScene>("SCENE_UPGRADE", log),
@@ -55,7 +56,7 @@ TEST(BossMission, MissionOneRunsFromItsOpenWaterThroughItsBossToTheUpgrades) {
     EXPECT_GT(m.m_nEnemiesSpawned, 50) << "four minutes of open water";
     const int kills = m.m_nKills;
     const int score = m.m_nScore;
-    ASSERT_GT(FightToTheEnd(fight, *boss, 20), 0) << "the player destroys it";
+    ASSERT_GT(FightToTheEnd(fight, *boss, 10), 0) << "the player destroys it";
     EXPECT_EQ(m.m_nKills, kills + 1);
     EXPECT_EQ(m.m_nScore, score + 950);
     ContinueFromTheSummary(fight);
@@ -65,7 +66,7 @@ TEST(BossMission, MissionOneRunsFromItsOpenWaterThroughItsBossToTheUpgrades) {
     EXPECT_EQ(fight.Play().Run().m_PlayerData.m_nScore, score + 950);
 }
 
-TEST(BossMission, TheFinalMissionRunsFromItsIntroThroughTheLastBossToTheEnding) {
+TEST(BossMissionSoak, TheFinalMissionRunsFromItsIntroThroughTheLastBossToTheEnding) {
     test::EventLog log;
     test::BossFight fight(21, true);
     fight.Play().Runner().Add(std::make_unique<test::RecordingScene>("SCENE_ENDING", log),
@@ -74,7 +75,7 @@ TEST(BossMission, TheFinalMissionRunsFromItsIntroThroughTheLastBossToTheEnding) 
     En* boss = fight.Arrive(77);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->m_Type, SHIP_BOSS11);
-    ASSERT_GT(FightToTheEnd(fight, *boss, 30), 0);
+    ASSERT_GT(FightToTheEnd(fight, *boss, 15), 0);
     EXPECT_EQ(fight.Scene().GetMission()->m_nScore, 100);
     EXPECT_EQ(fight.Scene().GetMission()->m_nMoney, 100);
     ContinueFromTheSummary(fight);

@@ -60,6 +60,12 @@ TEST_P(BossSoakTest, ThreeMinutesOfFightingKeepTheBossInPlayAndReachEveryState) 
     En* boss = fight.Arrive(c.counter);
     ASSERT_NE(boss, nullptr);
     ScenePlay& scene = fight.Scene();
+    // The mission's boss of its class, its parts listed right after it.
+    EXPECT_EQ(boss->m_Type, GetMissionTableRow(c.mission)->m_nBossShipType);
+    EXPECT_EQ(boss->m_nDifficulty, GetMissionTableRow(c.mission)->m_nBossVariant);
+    ASSERT_EQ(scene.m_Ships.GetCount(), 1 + boss->GetPartCount());
+    for (int i = 0; i < boss->GetPartCount(); ++i)
+        EXPECT_EQ(scene.m_Ships[1 + i], boss->GetPart(i));
     const HeroShip& hero = *scene.GetHeroShip();
     std::set<int> seen;
     int peakBullets = 0;
