@@ -4,7 +4,6 @@
 #include "engine/app/GameApp.h"
 #include "engine/app/GameRun.h"
 #include "engine/core/Log.h"
-#include "game/world/PlayTables.h"
 #include "platform/Files.h"
 #include "tests/support/GeneratedSet.h"
 #include "tests/support/Headless.h"
@@ -23,15 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Scenes whose data the set does not hold yet and whose loading ends the game when it is missing
-// (every play resource is needed): play waits until every row of its sprite table but the
-// bosses' (loaded per mission) is in the folder, the working folder.
-bool DataNotYetGenerated(const String& scene) {
-    if (!(scene == "STD_GAMEPLAY")) return false;
-    for (int row = 1; row < kSpriteRowCount; ++row) {
-        if (row >= SPR_FIRST_BOSS_ROW && row <= SPR_LAST_BOSS_ROW) continue;
+// Files the set does not hold yet, whose absence a scene only logs: play's four dialog layouts.
+// A complaint about one of them counts only once the set has it.
+bool NotYetGenerated(const std::string& line) {
+    for (const char* layout : {"data\\GameOver.gan", "data\\MissionComplete.gan", "data\\Pause.gan",
+                               "data\\Confirm.gan"}) {
         plat::DirEntry entry;
-        if (!plat::GetEntry(kPlaySpriteFiles[row], entry)) return true;
+        if (line.find(layout) != std::string::npos && !plat::GetEntry(layout, entry)) return true;
     }
     return false;
 }
@@ -74,7 +71,8 @@ TEST(SceneLoad, EverySceneOfTheTableFindsAllItsFilesInTheGeneratedSet) {
     std::string where = "start-up";
     std::vector<std::string> failures;
     SetLogSink([&](const String& line) {
-        if (SaysAFileFailed(line.GetBuffer())) failures.push_back(where + ": " + line.GetBuffer());
+        if (SaysAFileFailed(line.GetBuffer()) && !NotYetGenerated(line.GetBuffer()))
+            failures.push_back(where + ": " + line.GetBuffer());
     });
     {
         GameApp app;
@@ -86,7 +84,6 @@ TEST(SceneLoad, EverySceneOfTheTableFindsAllItsFilesInTheGeneratedSet) {
         ASSERT_GT(run->GetSceneCount(), 0);
         for (int i = 0; i < run->GetSceneCount(); ++i) {
             const String name = run->GetSceneName(i);
-            if (DataNotYetGenerated(name)) continue;
             where = name.GetBuffer();
             run->ChangeScene(name);
             run->Update(0.016f, 0);

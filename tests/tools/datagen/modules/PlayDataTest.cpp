@@ -29,12 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The ships' and bosses' rows (42 to 99) come from their own module, not yet in the set; each
-// goes from this list when it lands.
-bool NotYetGenerated(int row) {
-    return row >= SPR_SUB01BODY && row <= SPR_SUB01EYE02;
-}
-
 std::set<std::string> Declared(const Manifest& m) {
     std::set<std::string> paths;
     for (const Job& job : m.Jobs())
@@ -45,10 +39,8 @@ std::set<std::string> Declared(const Manifest& m) {
 TEST_F(DataSetTest, EveryRowOfThePlayTablesIsInTheSet) {
     const std::set<std::string> declared = Declared(*s_Manifest);
     auto has = [&](const char* path) { return declared.count(FoldCase(path)) > 0; };
-    for (int row = 1; row < kSpriteRowCount; ++row) {
-        if (NotYetGenerated(row)) continue;
+    for (int row = 1; row < kSpriteRowCount; ++row)
         EXPECT_TRUE(has(kPlaySpriteFiles[row])) << kPlaySpriteFiles[row];
-    }
     for (int mission = 1; mission <= kMissionTypeCount; ++mission)
         EXPECT_TRUE(has(GetBackgroundFile(mission))) << mission;
     for (int row = 1; row < kSoundRowCount; ++row)
