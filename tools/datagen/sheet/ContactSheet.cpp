@@ -17,6 +17,7 @@
 #include "gui/SlideBar.h"
 #include "gui/StaticText.h"
 #include "tools/datagen/core/GamePath.h"
+#include "tools/datagen/sheet/FleetPreview.h"
 #include "tools/datagen/sheet/PlayPreview.h"
 #include "tools/datagen/sheet/SheetCanvas.h"
 #include "tools/datalint/FontChecks.h"
@@ -451,7 +452,8 @@ bool WriteContactSheet(const Manifest& manifest, const fs::path& gameFolder, con
             sprites.push_back(std::move(spr));
         }
         std::unique_ptr<PlayArt> play;
-        if (wanted("Data\\BG") || wanted("play")) play = std::make_unique<PlayArt>();
+        if (wanted("Data\\BG") || wanted("play") || wanted("fleet"))
+            play = std::make_unique<PlayArt>();
         if (play && wanted("Data\\BG") && play->HasBackground(1)) {
             items.push_back(Header("The 21 backgrounds of play as play draws them, band over "
                                    "band (1/2, at 20 s)"));
@@ -470,6 +472,21 @@ bool WriteContactSheet(const Manifest& manifest, const fs::path& gameFolder, con
                     PlayItem("BG" + std::to_string(mission), 1, [&play, mission, moment](Gf2D& gf) {
                         play->DrawMoment(gf, mission, moment);
                     }));
+        }
+        if (play && wanted("fleet") && play->HasBackground(1)) {
+            items.push_back(Header("The fleet as play draws it: the submarine and the enemies "
+                                   "facing left and mirrored, the floor kinds with their shadows"));
+            for (int screen = 0; screen < kEnemyScreens; ++screen)
+                items.push_back(
+                    PlayItem("Screen " + std::to_string(screen + 1), 1,
+                             [&play, screen](Gf2D& gf) { DrawEnemies(gf, *play, screen); }));
+            items.push_back(Header("The bosses with their parts at their mounts, at rest facing "
+                                   "left, and mirrored in an attack"));
+            for (int boss = 0; boss < 11; ++boss)
+                for (bool bAttack : {false, true})
+                    items.push_back(PlayItem(
+                        "Boss " + std::to_string(boss + 1) + (bAttack ? ", mirrored" : ""), 1,
+                        [&play, boss, bAttack](Gf2D& gf) { DrawBoss(gf, *play, boss, bAttack); }));
         }
         if (GetGuiSkin()->GetSpriteCount() > 0 && wanted("skin")) {
             items.push_back(

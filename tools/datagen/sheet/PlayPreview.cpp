@@ -64,13 +64,28 @@ const Sprite* PlayArt::Row(int row) const {
     return row > 0 && row < kSpriteRowCount ? m_Rows[row].get() : nullptr;
 }
 
-void PlayArt::Draw(Gf2D& gf, int row, int action, float x, float y, float t, bool bAdd) const {
+void PlayArt::Draw(Gf2D& gf, int row, int action, float x, float y, float t, bool bAdd,
+                   bool bMirror) const {
     const Sprite* s = Row(row);
     const SpriteAction* a = s ? s->GetAction(action) : nullptr;
     if (!a) return;
     if (bAdd) gf.SetBlendMode(GC_BLEND_ADDITIVE);
+    GC* gc = gf.GetGC();
+    if (gc && bMirror) gc->m_bMirror = 1;
     a->Render(gf, Vector2(x, y), t);
+    if (gc) gc->m_bMirror = 0;
     if (bAdd) gf.SetBlendMode(GC_BLEND_NORMAL);
+}
+
+void PlayArt::DrawSubmarine(Gf2D& gf, float x, float y, float gunHeading, float t) const {
+    Draw(gf, SPR_SUB01BODY, 0, x, y, 0);
+    Draw(gf, SPR_SUB01EYE01, 0, x + 24, y - 1, t);
+    Draw(gf, SPR_TORPEDOPART, 0, x, y + 15, t);
+    Draw(gf, SPR_MISSILEPART, 0, x, y - 16, t);
+    Draw(gf, SPR_SUB01SPIN, 0, x - 23, y + 2, t);
+    const float gunTime = HeadingTime(Row(SPR_SUB01GUN01), gunHeading, false);
+    Draw(gf, SPR_SUB01GUN01, 0, x, y + 7, gunTime);
+    Draw(gf, SPR_LASERPART, 0, x, y + 7, gunTime);
 }
 
 void PlayArt::DrawBackground(Gf2D& gf, int mission, float t) const {
@@ -110,14 +125,7 @@ void PlayArt::DrawMoment(Gf2D& gf, int mission, int moment) const {
     DrawBackground(gf, mission, t);
     // The submarine, when its rows are there, with its gun aimed right and up a little.
     const float hx = 140, hy = 250, gunHeading = 80;
-    Draw(gf, SPR_SUB01BODY, 0, hx, hy, 0);
-    Draw(gf, SPR_SUB01EYE01, 0, hx + 24, hy - 1, 0);
-    Draw(gf, SPR_MISSILEPART, 0, hx, hy - 16, t);
-    Draw(gf, SPR_TORPEDOPART, 0, hx, hy + 15, t);
-    Draw(gf, SPR_SUB01SPIN, 0, hx - 23, hy + 2, t);
-    const float gunTime = HeadingTime(Row(SPR_SUB01GUN01), gunHeading, false);
-    Draw(gf, SPR_SUB01GUN01, 0, hx, hy + 7, gunTime);
-    Draw(gf, SPR_LASERPART, 0, hx, hy + 7, gunTime);
+    DrawSubmarine(gf, hx, hy, gunHeading, t);
     for (int i = 0; i < 3; ++i) { // needle balls round the submarine
         const float a = (30 + 120.0f * F(i)) * 3.14159f / 180;
         Draw(gf, SPR_SUB01NEEDLEBALL, 0, hx + 55 * std::sin(a), hy - 55 * std::cos(a), t);

@@ -29,12 +29,18 @@ public:
     void DrawBackground(Gf2D& gf, int mission, float t) const;
     // Moment 0: quiet water; 1: a field of shots of both sides; 2: a bomb going off.
     void DrawMoment(Gf2D& gf, int mission, int moment) const;
-
-private:
-    void Draw(Gf2D& gf, int row, int action, float x, float y, float t, bool bAdd = false) const;
+    // The submarine put together as play draws it, its gun at the heading, fitted with every
+    // weapon, at the time t.
+    void DrawSubmarine(Gf2D& gf, float x, float y, float gunHeading, float t) const;
+    // The heads-up display along the bottom, as play draws it.
     void DrawHud(Gf2D& gf, float playTime) const;
+
+    // A row's action at (x, y), mirrored about x as play mirrors a ship, or added.
+    void Draw(Gf2D& gf, int row, int action, float x, float y, float t, bool bAdd = false,
+              bool bMirror = false) const;
     const Sprite* Row(int row) const;
 
+private:
     ImageCache m_Cache;
     std::unique_ptr<Sprite> m_Rows[114];
     std::unique_ptr<Sprite> m_Backgrounds[22];
