@@ -22,37 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Files the set does not hold yet, whose absence a scene only logs: play's four dialog layouts.
-// A complaint about one of them counts only once the set has it.
-bool NotYetGenerated(const std::string& line) {
-    for (const char* layout : {"data\\GameOver.gan", "data\\MissionComplete.gan", "data\\Pause.gan",
-                               "data\\Confirm.gan"}) {
-        plat::DirEntry entry;
-        if (line.find(layout) != std::string::npos && !plat::GetEntry(layout, entry)) return true;
-    }
-    return false;
-}
-
-// Files other scenes share with a module that has not landed yet (the submarine's body parts,
-// which the shop draws, come with the ships' rows): a failure naming one is allowed while the set
-// does not hold it.
-constexpr const char* kSharedFilesNotYetGenerated[] = {
-    "Data\\Sub01BODY.spr",
-    "Data\\Sub01Gun01.spr",
-    "Data\\Sub01Spin.spr",
-    "Data\\Sub01Eye01.spr",
-};
-
-bool NamesAFileNotYetGenerated(const std::string& line) {
-    for (const char* file : kSharedFilesNotYetGenerated) {
-        plat::DirEntry entry;
-        if (line.find(file) != std::string::npos && !plat::GetEntry(file, entry)) return true;
-    }
-    return false;
-}
-
 bool SaysAFileFailed(std::string line) {
-    if (NamesAFileNotYetGenerated(line)) return false;
     std::transform(line.begin(), line.end(), line.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const char* sign : {"can't open", "cannot open", "can't load", "not a readable", "missing",
@@ -71,8 +41,7 @@ TEST(SceneLoad, EverySceneOfTheTableFindsAllItsFilesInTheGeneratedSet) {
     std::string where = "start-up";
     std::vector<std::string> failures;
     SetLogSink([&](const String& line) {
-        if (SaysAFileFailed(line.GetBuffer()) && !NotYetGenerated(line.GetBuffer()))
-            failures.push_back(where + ": " + line.GetBuffer());
+        if (SaysAFileFailed(line.GetBuffer())) failures.push_back(where + ": " + line.GetBuffer());
     });
     {
         GameApp app;

@@ -95,7 +95,7 @@ enum class PartKind {
     Arm,   // frames by aim angle from 270 clockwise to 90, reaching `reach` from its mount
     Wheel, // frames by distance rolled
     Anim,  // an attack animation, idle on its first frame
-    Plain, // its own loop at its age, never mirrored
+    Plain, // its own loop at its age, mirrored with its body
 };
 
 struct BossPart {

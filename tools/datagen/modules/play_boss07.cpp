@@ -8,9 +8,8 @@
 // missiles leave from the mount); the keel fin at (-20, 17). Body actions: 0 cruises (a loop);
 // 1 runs, its sail laid down (a loop); 2 readies the fan, the sail up and the cannon opening (a
 // length); 3 fires the fan (a loop, four seconds); 4 closes again (a length). The keel fin is
-// a part of its own that keeps its own facing and its offset unmirrored whichever way the
-// fish faces, so it is drawn the same seen from either side: straight down, beating
-// symmetrically, at its own age.
+// a part of its own, looping at its own age; it hangs straight down and beats symmetrically,
+// so it looks right on either side of the body.
 #include "tools/datagen/core/Module.h"
 #include "tools/datagen/draw/Fleet.h"
 #include "tools/datagen/draw/ShipFrames.h"

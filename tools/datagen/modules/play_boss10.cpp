@@ -10,8 +10,8 @@
 // the lightning ring, the pincers opening and crackling (a length; the ring leaves at 0.375 s,
 // and it also shows while the crab turns round); 2 opens the pod (a length); 3 the pod firing
 // as it drifts (a loop of 0.4 s, started again every volley); 4 shuts the pod (a length); 5 one
-// step of its walk (a length: the code steps it run by run); 6 swimming with its legs drawn
-// in (a loop).
+// step of its walk (its length is a step: the code fires a volley every run); 6 swimming with
+// its legs drawn in (a loop).
 #include "tools/datagen/core/Module.h"
 #include "tools/datagen/draw/Fleet.h"
 #include "tools/datagen/draw/ShipFrames.h"
@@ -178,7 +178,7 @@ DATAGEN_MODULE(play_boss10) {
         return Pose{.tuck = 0.5, .pod = 1, .flash = k == 0 ? 1 : k == 1 ? 2 : 0};
     });
     frames("4", 3, 0.17f, false, [](int k) { return Pose{.tuck = 0.3, .pod = 1 - k / 2.0}; });
-    frames("5", 6, 0.1f, false, [](int k) {
+    frames("5", 6, 0.1f, true, [](int k) {
         return Pose{.step = k / 6.0, .bob = std::fabs(std::sin(k * M_PI / 3)) * -2};
     });
     frames("6", 4, 0.15f, true,

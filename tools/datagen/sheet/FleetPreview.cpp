@@ -121,8 +121,7 @@ void DrawBoss(Gf2D& gf, const PlayArt& art, int index, bool bAttack) {
         art.Draw(gf, look->m_nExtraRow, 0, x + ox, y + look->m_vExtraOffset.y, t, false, bMirror);
     }
     for (const BossPart& part : boss.parts) {
-        const bool bPlain = part.kind == PartKind::Plain;
-        const float px = x + (bMirror && !bPlain ? -part.mount.x : part.mount.x);
+        const float px = x + (bMirror ? -part.mount.x : part.mount.x);
         const float py = y + part.mount.y;
         const float d = Duration(art, part.row, 0);
         float time = 0;
@@ -143,7 +142,7 @@ void DrawBoss(Gf2D& gf, const PlayArt& art, int index, bool bAttack) {
             time = bAttack ? d * 0.45f : 0;
             break;
         }
-        art.Draw(gf, part.row, 0, px, py, time, false, bMirror && !bPlain);
+        art.Draw(gf, part.row, 0, px, py, time, false, bMirror);
     }
     art.DrawHud(gf, t);
 }

@@ -208,7 +208,7 @@ TEST_F(FleetDataTest, ActionsLastAsLongAsTheBehavioursWaitAndLoopWhereTimeRunsOn
         {ROW_BOSS08BODY, 5, 0.4f},  {ROW_BOSS09BODY, 1, 0.0f},   {ROW_BOSS09BODY, 3, 0.0f},
         {ROW_BOSS09BODY, 6, 0.0f},  {ROW_BOSS10BODY, 1, 0.375f}, {ROW_BOSS10BODY, 2, 0.0f},
         {ROW_BOSS10BODY, 4, 0.0f},  {ROW_BOSS10BODY, 5, 0.15f},  {ROW_BOSS11BODY, 1, 0.0f},
-        {ROW_BOSS11BODY, 4, 0.0f},  {ROW_BOSS11BODY, 5, 0.0f},
+        {ROW_BOSS11BODY, 4, 0.3f},  {ROW_BOSS11BODY, 5, 0.0f},
     };
     for (const Timed& a : lengths)
         EXPECT_GT(Length(a.row, a.action), a.longerThan)
@@ -220,7 +220,9 @@ TEST_F(FleetDataTest, ActionsLastAsLongAsTheBehavioursWaitAndLoopWhereTimeRunsOn
         {ROW_EN15BODY, 1},   {ROW_EN01SPIN, 0},     {ROW_EN17FIN, 0},       {SPR_SUB01SPIN, 0},
         {SPR_SUB01EYE01, 0}, {ROW_BOSS01SPIN01, 0}, {ROW_BOSS03WHEEL, 0},   {ROW_BOSS05BODY, 0},
         {ROW_BOSS07FIN, 0},  {ROW_BOSS08BODY, 0},   {ROW_BOSS08WHEEL01, 0}, {ROW_BOSS09BODY, 0},
-        {ROW_BOSS10BODY, 3}, {ROW_BOSS11BODY, 0},
+        {ROW_BOSS07BODY, 1}, {ROW_BOSS07BODY, 3},   {ROW_BOSS08BODY, 2},    {ROW_BOSS09BODY, 2},
+        {ROW_BOSS09BODY, 5}, {ROW_BOSS10BODY, 3},   {ROW_BOSS10BODY, 5},    {ROW_BOSS10BODY, 6},
+        {ROW_BOSS11BODY, 0}, {ROW_BOSS11BODY, 2},
     };
     for (const auto& [row, action] : loops) {
         SCOPED_TRACE(std::string(kPlaySpriteFiles[row]) + " action " + std::to_string(action));
