@@ -41,11 +41,6 @@ int Boss07::UpdateBehavior(float dt) {
     return 1;
 }
 
-void Boss07::SetAction(int action) {
-    m_nAnimAction = action;
-    m_fAnimTime = 0.0f;
-}
-
 // A homing missile at the hero once a second.
 void Boss07::StepGun(float dt) {
     m_fGunTime += dt;

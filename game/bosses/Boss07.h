@@ -33,5 +33,4 @@ public:
 private:
     void StepGun(float dt);
     void StepState(float dt);
-    void SetAction(int action);
 };

@@ -91,11 +91,6 @@ int Boss09::UpdateBehavior(float dt) {
     return 1;
 }
 
-void Boss09::SetAction(int action) {
-    m_nAnimAction = action;
-    m_fAnimTime = 0.0f;
-}
-
 // Aimed at the hero all along, the gun fires only in the halt (S1) and with the boss strictly
 // inside the screen; the timer is reset only by a shot, so a shot that was due comes as soon as
 // the boss halts.

@@ -56,7 +56,6 @@ public:
 private:
     void StepGun(float dt);
     void StepState(float dt);
-    void SetAction(int action);
     // The roaming bounds: the screen down to the floor.
     void KeepInside();
 };

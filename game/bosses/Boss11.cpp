@@ -20,11 +20,6 @@ Boss11::Boss11(PlayWorld* world, int difficulty, int pattern)
 
 Boss11::~Boss11() = default;
 
-void Boss11::SetAction(int action) {
-    m_nAnimAction = action;
-    m_fAnimTime = 0.0f;
-}
-
 int Boss11::UpdateBehavior(float dt) {
     const Vector2 p = GetPos();
     const bool entry = EnterState() == 1;

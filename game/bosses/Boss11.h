@@ -19,5 +19,4 @@ public:
     float m_fShotTime = 0.0f;
 
 private:
-    void SetAction(int action);
 };

@@ -42,6 +42,11 @@ public:
     void Halt();
     // Speed, heading and acceleration at once, as the bosses' states set them.
     void SetMotion(float speed, float heading, float accel);
+    // A body action (what GetAnimState answers) from time 0.
+    void SetAction(int action) {
+        m_nAnimAction = action;
+        m_fAnimTime = 0.0f;
+    }
 
     float m_fDeathTime = 0.0f;
     float m_fExplosionTime = 0.0f;
