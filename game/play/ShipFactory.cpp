@@ -1,6 +1,12 @@
 #include "game/play/ShipFactory.h"
 
 #include "engine/core/FatalError.h"
+#include "game/bosses/Boss01.h"
+#include "game/bosses/Boss02.h"
+#include "game/bosses/Boss03.h"
+#include "game/bosses/Boss04.h"
+#include "game/bosses/Boss05.h"
+#include "game/bosses/Boss06.h"
 #include "game/bosses/Boss07.h"
 #include "game/bosses/Boss08.h"
 #include "game/bosses/Boss09.h"
@@ -65,6 +71,18 @@ std::unique_ptr<En> CreateShip(PlayWorld& world, int type, int difficulty, int p
         return std::make_unique<En16>(&world, difficulty, pattern);
     case SHIP_EN17:
         return std::make_unique<En17>(&world, difficulty, pattern);
+    case SHIP_BOSS01:
+        return std::make_unique<Boss01>(&world, difficulty, pattern);
+    case SHIP_BOSS02:
+        return std::make_unique<Boss02>(&world, difficulty, pattern);
+    case SHIP_BOSS03:
+        return std::make_unique<Boss03>(&world, difficulty, pattern);
+    case SHIP_BOSS04:
+        return std::make_unique<Boss04>(&world, difficulty, pattern);
+    case SHIP_BOSS05:
+        return std::make_unique<Boss05>(&world, difficulty, pattern);
+    case SHIP_BOSS06:
+        return std::make_unique<Boss06>(&world, difficulty, pattern);
     case SHIP_BOSS07:
         return std::make_unique<Boss07>(&world, difficulty, pattern);
     case SHIP_BOSS08:
