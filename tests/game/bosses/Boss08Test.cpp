@@ -16,14 +16,6 @@ using test::DrawPeek;
 using test::kBossDt;
 using test::Shot;
 
-// A counter from which RandomRange(low, high) draws a value that ok accepts.
-template <class Ok>
-uint32_t CounterWhere(int low, int high, Ok ok) {
-    uint32_t c = GetRandomCounter();
-    while (!ok(DrawPeek(c).Range(low, high))) ++c;
-    return c;
-}
-
 class Boss08Test : public test::BossTest {
 protected:
     // A boss past its entry, standing at the point in the state (no entry steps: the state
@@ -239,8 +231,11 @@ TEST_F(Boss08Test, TheDriftPicksTheChargeTheLaserOrAHop) {
         boss.SetAccel(80.0f);
         boss.m_fStateTime = 10.0f;
         boss.m_fStateDuration = 1.0f;
-        const uint32_t c = CounterWhere(0, 50, [&](int v) { return v >= r.low && v <= r.high; });
-        SetRandomCounter(c);
+        test::DrawUntil([&](DrawPeek& p) {
+            const int v = p.Range(0, 50);
+            return v >= r.low && v <= r.high;
+        });
+        const uint32_t c = GetRandomCounter();
         DrawPeek next(c + 1);
         const float charge = next.Float(1.0f, 2.0f);
         boss.UpdateBehavior(kBossDt);

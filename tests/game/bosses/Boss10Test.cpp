@@ -15,13 +15,6 @@ using test::DrawPeek;
 using test::kBossDt;
 using test::Shot;
 
-// Sets the counter to the first one from here whose Random(n) draws the value.
-void DrawNext(uint32_t n, uint32_t value) {
-    uint32_t c = GetRandomCounter();
-    while (DrawPeek(c).Next(n) != value) ++c;
-    SetRandomCounter(c);
-}
-
 class Boss10Test : public test::BossTest {};
 
 TEST_F(Boss10Test, EntersFromTheRightByDifficulty) {
@@ -59,7 +52,7 @@ TEST_F(Boss10Test, TheHaltGlidesAwayFromTheSideItLooksTo) {
         test::EnterAt(boss, 1, Vector2{320.0f, 240.0f}, r.facing);
         boss.UpdateBehavior(kBossDt);
         boss.m_fStateTime = 10.0f;
-        DrawNext(1, r.draw);
+        test::DrawNext(1, r.draw);
         boss.UpdateBehavior(kBossDt);
         EXPECT_EQ(boss.m_nState, r.next) << r.facing << " " << r.draw;
     }
@@ -115,7 +108,7 @@ TEST_F(Boss10Test, AfterTheTurnItPicksTheRingTheDriftOrWithoutItsGunTheFloor) {
         EXPECT_FLOAT_EQ(boss.m_fStateDuration, 0.5f);
         for (int i = 0; i < 32; ++i) boss.UpdateBehavior(kBossDt);
         EXPECT_EQ(boss.m_nState, 11) << "0.5 s is not past";
-        DrawNext(r.of, r.draw);
+        test::DrawNext(r.of, r.draw);
         const uint32_t c = GetRandomCounter();
         boss.UpdateBehavior(kBossDt);
         EXPECT_EQ(boss.m_nState, r.next);

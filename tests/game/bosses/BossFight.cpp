@@ -22,7 +22,7 @@ using namespace writers;
 constexpr int kMaxFramesToBoss = 10 * 60 * 60;
 constexpr const char* kBoxes = "Data\\Fixture\\BossBoxes.tga";
 constexpr int kBoxesW = 240;
-constexpr int kBoxesH = 160;
+constexpr int kBoxesH = 300;
 
 SprSprite Box(int w, int h) {
     SprSprite s;
@@ -43,12 +43,17 @@ SprSprite Box(int w, int h) {
 
 } // namespace
 
-const BossBoxSize kBossBoxes[5] = {
+const BossBoxSize kBossBoxes[11] = {
+    {SHIP_BOSS01, 200, 120}, {SHIP_BOSS02, 160, 100}, {SHIP_BOSS03, 200, 110},
+    {SHIP_BOSS04, 240, 160}, {SHIP_BOSS05, 200, 300}, {SHIP_BOSS06, 180, 100},
     {SHIP_BOSS07, 160, 100}, {SHIP_BOSS08, 200, 120}, {SHIP_BOSS09, 150, 90},
     {SHIP_BOSS10, 220, 140}, {SHIP_BOSS11, 240, 160},
 };
-const int kBossPartTypes[6] = {SHIP_BOSS07GUN01,   SHIP_BOSS07FIN,   SHIP_BOSS08GUN01,
-                               SHIP_BOSS08WHEEL01, SHIP_BOSS09GUN01, SHIP_BOSS10GUN01};
+const int kBossPartTypes[17] = {
+    SHIP_BOSS01GUN01, SHIP_BOSS01GUN02, SHIP_BOSS03ARM,   SHIP_BOSS03WHEEL, SHIP_BOSS03GUN01,
+    SHIP_BOSS04GUN01, SHIP_BOSS05GUN01, SHIP_BOSS05GUN02, SHIP_BOSS05GUN03, SHIP_BOSS06GUN01,
+    SHIP_BOSS06GUN02, SHIP_BOSS07GUN01, SHIP_BOSS07FIN,   SHIP_BOSS08GUN01, SHIP_BOSS08WHEEL01,
+    SHIP_BOSS09GUN01, SHIP_BOSS10GUN01};
 
 PlayDataSpec BossBoxSpec() {
     PlayDataSpec spec;

@@ -30,8 +30,8 @@ void WriteBossBoxes(const std::filesystem::path& folder);
 struct BossBoxSize {
     int type, w, h;
 };
-extern const BossBoxSize kBossBoxes[5];
-extern const int kBossPartTypes[6];
+extern const BossBoxSize kBossBoxes[11];
+extern const int kBossPartTypes[17];
 // Action a of the boss rows lasts this long.
 constexpr float BossBoxActionSeconds(int a) {
     return 0.5f + 0.1f * static_cast<float>(a);

@@ -46,6 +46,23 @@ int StepUntilShot(Ship& ship, const RecordingWorld& world, int maxFrames, float 
 // Frames until the state machine is in the state; the frames run, or -1.
 int StepUntilState(Ship& ship, const int& state, int wanted, int maxFrames, float dt = kBossDt);
 
+// Sets the generator's counter to the first one from here at which pick(peek) holds, peek
+// reading the draws from that counter on: the next draws then give values the test wants.
+template <class Pick>
+void DrawUntil(Pick&& pick) {
+    uint32_t c = GetRandomCounter();
+    for (;;) {
+        DrawPeek peek(c);
+        if (pick(peek)) break;
+        ++c;
+    }
+    SetRandomCounter(c);
+}
+// ... so that the next Random(n) draws the value.
+inline void DrawNext(uint32_t n, uint32_t value) {
+    DrawUntil([&](DrawPeek& p) { return p.Next(n) == value; });
+}
+
 // The recording world with the bosses' looks, the hero at (120, 300).
 class BossTest : public ShipTest {
 protected:
