@@ -20,13 +20,21 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
+
+constexpr int kFightFrames = 180 * 60;
+constexpr int kPartsLostAt = 60 * 60;
+constexpr int kBulletBound = 800;
 
 struct SoakCase {
     int mission;
     uint32_t counter;
     std::set<int> states; // what its graph reaches
+    // The frame each part is destroyed in if it still stands, by part; none given: all at
+    // kPartsLostAt.
+    std::vector<int> lostAt = {};
 };
 
 void PrintTo(const SoakCase& c, std::ostream* os) {
@@ -38,15 +46,23 @@ std::string Name(const testing::TestParamInfo<SoakCase>& info) {
            std::to_string(info.param.counter);
 }
 
+// Bosses whose first state runs once, in the frame they come in, never show it.
+const std::set<int> kBoss01{1, 2, 3};
+const std::set<int> kBoss02{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+// The drift (6) comes only once the wheel is gone.
+const std::set<int> kBoss03{1, 2, 3, 4, 5, 6};
+const std::set<int> kBoss04{0, 1, 2, 3, 4, 5, 6};
+const std::set<int> kBoss05{0, 1, 2, 3, 4};
+// The creeping (7) comes only once both guns are gone. The laser gun's holds can keep it from
+// its patrol's second leg (5), so that gun goes first, after a minute, and the spray gun after
+// two and a half.
+const std::set<int> kBoss06{0, 1, 2, 3, 4, 5, 6, 7};
+const std::vector<int> kBoss06LostAt{150 * 60, 60 * 60};
 const std::set<int> kBoss07{0, 1, 2, 3, 4, 5, 6, 7};
 // Its first state has no entry step: it runs once, in the frame the boss comes in.
 const std::set<int> kBoss08{1, 2, 3, 4, 5, 6, 7};
 const std::set<int> kBoss0910{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 const std::set<int> kBoss11{0, 1, 2, 3, 4, 6, 7, 8, 9};
-
-constexpr int kFightFrames = 180 * 60;
-constexpr int kPartsLostAt = 60 * 60;
-constexpr int kBulletBound = 800;
 
 bool Finite(const Vector2& p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
@@ -89,7 +105,8 @@ TEST_P(BossSoakTest, ThreeMinutesOfFightingKeepTheBossInPlayAndReachEveryState) 
             if (!part->IsAlive()) {
                 ASSERT_EQ(part->m_bAttached, 0) << frame;
             }
-            if (frame == kPartsLostAt && part->IsAlive()) part->Damage(part->GetHP(), 1);
+            const int lostAt = c.lostAt.empty() ? kPartsLostAt : c.lostAt[i];
+            if (frame == lostAt && part->IsAlive()) part->Damage(part->GetHP(), 1);
         }
         peakBullets = std::max(peakBullets, scene.m_Bullets.GetCount());
         ASSERT_LE(scene.m_Bullets.GetCount(), kBulletBound) << frame;
@@ -121,18 +138,23 @@ TEST_P(BossSoakTest, ThreeMinutesOfFightingKeepTheBossInPlayAndReachEveryState) 
 }
 
 // Three starts per boss, over both difficulties where it has two.
-INSTANTIATE_TEST_SUITE_P(Bosses, BossSoakTest,
-                         testing::Values(SoakCase{7, 11, kBoss07}, SoakCase{17, 4242, kBoss07},
-                                         SoakCase{7, 987654321, kBoss07}, SoakCase{8, 11, kBoss08},
-                                         SoakCase{18, 4242, kBoss08},
-                                         SoakCase{8, 987654321, kBoss08},
-                                         SoakCase{1, 11, kBoss0910}, SoakCase{11, 4242, kBoss0910},
-                                         SoakCase{1, 987654321, kBoss0910},
-                                         SoakCase{10, 11, kBoss0910}, SoakCase{20, 4242, kBoss0910},
-                                         SoakCase{10, 987654321, kBoss0910},
-                                         SoakCase{21, 11, kBoss11}, SoakCase{21, 4242, kBoss11},
-                                         SoakCase{21, 987654321, kBoss11}),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, BossSoakTest,
+    testing::Values(
+        SoakCase{9, 11, kBoss01}, SoakCase{19, 4242, kBoss01}, SoakCase{9, 987654321, kBoss01},
+        SoakCase{2, 11, kBoss02}, SoakCase{12, 4242, kBoss02}, SoakCase{2, 987654321, kBoss02},
+        SoakCase{3, 11, kBoss03}, SoakCase{13, 4242, kBoss03}, SoakCase{3, 987654321, kBoss03},
+        SoakCase{4, 11, kBoss04}, SoakCase{14, 4242, kBoss04}, SoakCase{4, 987654321, kBoss04},
+        SoakCase{5, 11, kBoss05}, SoakCase{15, 4242, kBoss05}, SoakCase{5, 987654321, kBoss05},
+        SoakCase{6, 11, kBoss06, kBoss06LostAt}, SoakCase{16, 4242, kBoss06, kBoss06LostAt},
+        SoakCase{6, 987654321, kBoss06, kBoss06LostAt}, SoakCase{7, 11, kBoss07},
+        SoakCase{17, 4242, kBoss07}, SoakCase{7, 987654321, kBoss07}, SoakCase{8, 11, kBoss08},
+        SoakCase{18, 4242, kBoss08}, SoakCase{8, 987654321, kBoss08}, SoakCase{1, 11, kBoss0910},
+        SoakCase{11, 4242, kBoss0910}, SoakCase{1, 987654321, kBoss0910},
+        SoakCase{10, 11, kBoss0910}, SoakCase{20, 4242, kBoss0910},
+        SoakCase{10, 987654321, kBoss0910}, SoakCase{21, 11, kBoss11}, SoakCase{21, 4242, kBoss11},
+        SoakCase{21, 987654321, kBoss11}),
+    Name);
 
 } // namespace
 
