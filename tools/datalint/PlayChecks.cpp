@@ -5,7 +5,9 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteAction.h"
 #include "engine/sprite/SpritePicture.h"
+#include "game/ships/ShipLooks.h"
 #include "game/world/PlayTables.h"
+#include "game/world/ShipTypes.h"
 #include "platform/Files.h"
 #include "tools/datalint/Lint.h"
 
@@ -178,6 +180,15 @@ void CheckPlayData(Lint& lint) {
         if (row == SPR_MISSIONSTART || row == SPR_SURVIVALSTART)
             CheckLasting(file, *s, 0, 2.5f, lint);
         if (row == SPR_WARNING) CheckLasting(file, *s, 0, 3.0f, lint);
+        // Boss volleys timed into an action, which must outlast the time by a frame or the
+        // volley never comes: the launcher of missions 9 and 19 fires 0.25 s into its attack,
+        // the swimmer of missions 2 and 12 its star and its fan 0.42 s into actions 4 and 8.
+        if (row == GetShipLook(SHIP_BOSS01GUN02)->m_nBodyRow)
+            CheckLasting(file, *s, 0, 0.27f, lint);
+        if (row == GetShipLook(SHIP_BOSS02)->m_nBodyRow) {
+            CheckLasting(file, *s, 4, 0.45f, lint);
+            CheckLasting(file, *s, 8, 0.45f, lint);
+        }
         if (row == SPR_LOAD) CheckLasting(file, *s, 1, 0.9f, lint);
         if (row == SPR_GAGENUM && s->GetActionCount() < 10)
             lint.Report(file, "the digits need actions 0 to 9");

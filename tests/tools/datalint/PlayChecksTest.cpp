@@ -1,7 +1,9 @@
 // The play rules of the data checker (--play) on small game folders: each breach of what play
 // asks of its rows and backgrounds is reported against its file, and a set that keeps them
 // passes.
+#include "game/ships/ShipLooks.h"
 #include "game/world/PlayTables.h"
+#include "game/world/ShipTypes.h"
 #include "tests/support/Headless.h"
 #include "tests/support/ScratchDir.h"
 #include "tools/datalint/Lint.h"
@@ -154,6 +156,21 @@ TEST(PlayChecks, EachBreachOfWhatPlayAsksIsReported) {
                                    SingleLayerAction("2", StillLayer(Cell()))}));
          },
          "Data\\Flash.spr: action 0 lasts 0 s; play shows it for 1 s"},
+        {"a boss attack too short for its volley",
+         [](PlayFolder& t) {
+             std::vector<SprAction> actions;
+             for (int a = 0; a < 9; ++a)
+                 actions.push_back(SingleLayerAction(std::to_string(a), StillLayer(Cell())));
+             t.Write(kPlaySpriteFiles[GetShipLook(SHIP_BOSS02)->m_nBodyRow],
+                     Row("boss02body", actions));
+         },
+         "action 4 lasts 0 s; play shows it for 0.45 s"},
+        {"a boss launcher too short for its missile",
+         [](PlayFolder& t) {
+             t.Write(kPlaySpriteFiles[GetShipLook(SHIP_BOSS01GUN02)->m_nBodyRow],
+                     Row("boss01gun02", {SingleLayerAction("0", StillLayer(Cell()))}));
+         },
+         "boss01gun02.spr: action 0 lasts 0 s; play shows it for 0.27 s"},
     };
     for (const Case& c : cases) {
         PlayFolder t;
