@@ -135,11 +135,16 @@ TEST_F(ShopAndMap, TheFirstAndTheFinalMissionsOnTheChart) {
     for (int mission : {1, 21}) {
         run->GetGameRun().m_PlayerData.m_nMission = mission;
         run->Start("SCENE_SELECTEDSTATE");
+        run->Frame(kStep);
+        ASSERT_EQ(Current(), "SCENE_SELECTEDSTATE");
+        ASSERT_LT(map->GetSceneTime(), 0.1f) << mission; // a fresh visit
         for (int i = 0; i < 300 && map->GetSceneTime() < 2.5f; ++i) run->Frame(kStep);
         EXPECT_EQ(map->GetState(), SceneSelectedState::STATE_CLICK) << mission;
+        EXPECT_TRUE(map->GetMap().points[static_cast<size_t>(mission - 1)].current) << mission;
         Shot("map-" + std::to_string(mission));
-        run->Start("SCENE_MAIN_MENU");
+        map->m_NextScene = "SCENE_MAIN_MENU"; // left as the game leaves it: unloaded first
         run->Frame(kStep);
+        ASSERT_EQ(Current(), "SCENE_MAIN_MENU");
     }
 }
 
