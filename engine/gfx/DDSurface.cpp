@@ -111,7 +111,9 @@ bool DDSurface::SetAlphaPlane(std::vector<uint8_t> plane) {
 const gfx::SpanList* DDSurface::GetSpans(gfx::SpanKind kind, uint16_t key) const {
     const bool planeKind = kind != gfx::SpanKind::Key;
     if (!HasSurface() || (planeKind && !m_bHasAlphaPlane)) return nullptr;
-    gfx::SpanList& list = planeKind ? m_PlaneSpans : m_KeySpans;
+    gfx::SpanList& list = kind == gfx::SpanKind::Key     ? m_KeySpans
+                          : kind == gfx::SpanKind::Plane ? m_PlaneSpans
+                                                         : m_PlaneKeyedSpans;
     if (!list.Matches(kind, key)) {
         // A picture drawn once after a change (a composed page, a recoloured glyph sheet) is
         // not worth a pass of its own: build only from the second draw on. A picture drawn with
@@ -128,6 +130,7 @@ const gfx::SpanList* DDSurface::GetSpans(gfx::SpanKind kind, uint16_t key) const
 void DDSurface::Changed() {
     m_KeySpans.Invalidate();
     m_PlaneSpans.Invalidate();
+    m_PlaneKeyedSpans.Invalidate();
     m_nSourceUses = 0;
     m_nKeyChanges = 0;
 }

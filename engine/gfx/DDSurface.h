@@ -92,8 +92,11 @@ private:
     int m_nHeight = 0;
     uint16_t m_ColorKey = 0;
 
+    // One list of each kind, so that a planed picture drawn both keyed and not (a tinted draw
+    // reads the plane alone) keeps both.
     mutable gfx::SpanList m_KeySpans;
     mutable gfx::SpanList m_PlaneSpans;
+    mutable gfx::SpanList m_PlaneKeyedSpans;
     mutable int m_nSourceUses = 0; // span requests since the last change
     mutable int m_nKeyChanges = 0; // requests for runs of another key since the last change
 };

@@ -47,6 +47,29 @@ TEST(DDSurface, CreateRefusesBadSizesAndLeavesNoSurface) {
     EXPECT_EQ(gfxtest::PixelsOf(s), std::vector<uint16_t>(3, 0)); // created black
 }
 
+// A planed picture drawn both keyed and tinted (the tint reads the plane alone) keeps the runs of
+// both ways; runs for yet another key each time are given up, and a write drops every list.
+TEST(DDSurface, RunListsOfEachKindLastSideBySide) {
+    DDSurface src;
+    gfxtest::Fill(src, 64, 4, std::vector<uint16_t>(256, P(3, 5, 7)),
+                  std::vector<uint8_t>(256, 63));
+    DDSurface dst;
+    dst.Create(80, 8);
+    const Color key(0, 0, 0);
+    for (int i = 0; i < 6; ++i) {
+        dst.Blit(src, 0, 0, 64, 4, 0, 0, 1, key, 0, 1.0f);
+        dst.BlitTinted(src, 0, 0, 64, 4, 0, 0, 0, key, Color(255, 0, 0), 1.0f);
+    }
+    EXPECT_NE(src.GetSpans(gfx::SpanKind::PlaneKeyed, key.ToRGB565()), nullptr);
+    EXPECT_NE(src.GetSpans(gfx::SpanKind::Plane, 0), nullptr);
+
+    for (int k = 1; k <= 3; ++k) src.GetSpans(gfx::SpanKind::PlaneKeyed, static_cast<uint16_t>(k));
+    EXPECT_EQ(src.GetSpans(gfx::SpanKind::PlaneKeyed, 4), nullptr);
+    src.GetPixels(); // a write: the lists describe the pixels no more
+    EXPECT_EQ(src.GetSpans(gfx::SpanKind::Plane, 0), nullptr); // the first use after it
+    EXPECT_NE(src.GetSpans(gfx::SpanKind::Plane, 0), nullptr);
+}
+
 TEST(DDSurface, FillsAreCutToTheSurface) {
     DDSurface s;
     s.Create(4, 3);
