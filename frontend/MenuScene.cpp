@@ -2,6 +2,7 @@
 
 #include "engine/app/GameRun.h"
 #include "frontend/MenuSound.h"
+#include "frontend/MenuStates.h"
 
 MenuScene::MenuScene() = default;
 
@@ -31,6 +32,14 @@ unsigned MenuScene::ReadMouse() {
 void MenuScene::DrawControls() {
     Framework* fw = GetFramework();
     if (fw && IsVisible()) Draw(fw->m_Gf2D);
+}
+
+void MenuScene::RenderSceneGui(const Sprite* fade, float time) {
+    Framework* fw = GetFramework();
+    if (!fw) return;
+    fw->m_Gf2D.Clear(COLOR_BLACK);
+    DrawControls();
+    DrawScreenSprite(fw->m_Gf2D, fade, time);
 }
 
 void MenuScene::DrawCursor(float time) {

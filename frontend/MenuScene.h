@@ -1,7 +1,7 @@
 // The base of the menu scenes that are a Scene with a WindowContainer second base (main menu,
-// profiles, shop, map, help, high scores): the steps of a frame they share and the rules by which
-// their events play sounds and set the cursor. Each scene calls the steps in the order its own
-// states need; the usual frame is
+// profiles, shop, map, help, high scores, story, ending): the steps of a frame they share and the
+// rules by which their events play sounds and set the cursor. Each scene calls the steps in the
+// order its own states need; the usual frame is
 //
 //     int SceneHelp::ProcessScene(float dt, int paused) {
 //         if (paused) return 1;
@@ -32,6 +32,7 @@
 
 class Framework;
 class GameRun;
+class Sprite;
 
 class MenuScene : public Scene, public WindowContainer {
 public:
@@ -57,6 +58,10 @@ protected:
     unsigned ReadMouse();
     // The container on the framework's graphics device, when it is visible.
     void DrawControls();
+    // The back buffer cleared to black, then the container: the screen of the story and the
+    // ending, whose only control is their picture; then, when one is given, a fade over it
+    // (action 0 at (0, 0) at the time).
+    void RenderSceneGui(const Sprite* fade = nullptr, float time = 0);
     // The cursor's action at the mouse position at the time, drawn last.
     void DrawCursor(float time);
     // "data\MV_CURSOR.spr" through the framework's image cache, cursor action 0; and its end.

@@ -13,6 +13,12 @@ bool TimedStateEnds(const SpriteAction* action, float stateTime) {
     return !(duration > stateTime);
 }
 
+bool EndTimedState(const SpriteAction* action, float& stateTime) {
+    if (!TimedStateEnds(action, stateTime)) return false;
+    stateTime = 0;
+    return true;
+}
+
 void DrawScreenSprite(Gf2D& gc, const Sprite* sprite, float time) {
     if (sprite) sprite->Render(gc, 0, Vector2(0, 0), time);
 }

@@ -41,6 +41,8 @@ const SpriteAction* FindSpriteAction(const SpriteCollection& collection, const c
                                      const char* action);
 // Whether a state timed by the action is over at the state time.
 bool TimedStateEnds(const SpriteAction* action, float stateTime);
+// The same, and when it is over the state time starts again at 0 (for the state that follows).
+bool EndTimedState(const SpriteAction* action, float& stateTime);
 
 // Action 0 of the sprite at (0, 0) at the time: the scenes' full-screen pictures and the fade
 // overlays drawn over them. Nothing for a null sprite.

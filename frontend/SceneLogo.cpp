@@ -38,10 +38,7 @@ int SceneLogo::OnProcess(float dt, int paused) {
 }
 
 bool SceneLogo::StateOver(const char* sprite, const char* action) {
-    if (!TimedStateEnds(FindSpriteAction(m_LogoCollection, sprite, action), m_fStateTime))
-        return false;
-    m_fStateTime = 0;
-    return true;
+    return EndTimedState(FindSpriteAction(m_LogoCollection, sprite, action), m_fStateTime);
 }
 
 int SceneLogo::Event0(float) {

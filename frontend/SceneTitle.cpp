@@ -9,8 +9,6 @@
 #include "frontend/MenuSound.h"
 #include "frontend/SoundSwitchFile.h"
 
-#include <cmath>
-
 namespace {
 
 const Color kMarked(255, 0, 0);
@@ -28,7 +26,6 @@ Framework* SceneTitle::GetFramework() const {
 
 int SceneTitle::Load() {
     m_fAnimTime = 0;
-    m_fScrollTime = 0;
     m_bFinished = 0;
     m_nCurrentAction = 0;
     Framework* fw = GetFramework();
@@ -40,8 +37,7 @@ int SceneTitle::Load() {
     }
     // Without the layer the window is all zero: a page one pixel wide.
     LayerBounds(LayoutLayer(m_pTitleSprite.get(), 0, kTextWindowLayer), m_TextRect);
-    m_StartOffset = Point(0, -50 - m_TextRect.GetHeight() - m_TextRect.GetTop());
-    m_PageOffset = m_StartOffset;
+    m_Scroll.Start(m_TextRect);
     BuildTitlePage();
     if (fw) fw->m_bSoundOn = ReadSoundSwitch();
     PlayMenuMusic(GameRunOf(*this), MUSIC_OPENING);
@@ -68,7 +64,6 @@ int SceneTitle::ProcessScene(float dt, int) {
     // The title runs at half the real rate.
     const float h = dt * 0.5f;
     m_fAnimTime += h;
-    m_fScrollTime += h;
 
     const int actions = m_pTitleSprite ? m_pTitleSprite->GetActionCount() : 0;
     const SpriteAction* current = ActionOf(m_pTitleSprite.get(), m_nCurrentAction);
@@ -93,10 +88,8 @@ int SceneTitle::ProcessScene(float dt, int) {
         }
     }
 
-    m_PageOffset.y = m_StartOffset.y + static_cast<int>(std::trunc(m_fScrollTime * kScrollSpeed));
-    if (m_PageOffset.y > m_Page.GetHeight() || m_bFinished) {
-        m_PageOffset.y = m_StartOffset.y;
-        m_fScrollTime = 0;
+    if (m_Scroll.Advance(h, kScrollSpeed, m_Page.GetHeight()) || m_bFinished) {
+        m_Scroll.Restart();
         m_NextScene = HasProfiles() ? "SCENE_MAIN_MENU" : "SCENE_SELECT_PROFILE";
     }
     return 1;
@@ -119,5 +112,6 @@ int SceneTitle::Render() {
 }
 
 void SceneTitle::DrawTitlePage() {
-    if (m_pGf2D) m_Page.Draw(*m_pGf2D, m_TextRect, m_PageOffset, kBandRows, 1.0f / kBandRows);
+    if (m_pGf2D)
+        m_Page.Draw(*m_pGf2D, m_TextRect, m_Scroll.GetOffset(), kBandRows, 1.0f / kBandRows);
 }

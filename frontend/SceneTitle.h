@@ -47,7 +47,7 @@ public:
     void DrawTitlePage();
 
     const Rect& GetTextRect() const { return m_TextRect; }
-    const Point& GetPageOffset() const { return m_PageOffset; }
+    const Point& GetPageOffset() const { return m_Scroll.GetOffset(); }
     const ScrollingTextPage& GetPage() const { return m_Page; }
     int GetCurrentAction() const { return m_nCurrentAction; }
     int IsFinished() const { return m_bFinished; }
@@ -56,12 +56,10 @@ private:
     Framework* GetFramework() const;
 
     float m_fAnimTime = 0;
-    float m_fScrollTime = 0;
     ScrollingTextPage m_Page;
     Gf2D* m_pGf2D = nullptr;
     Rect m_TextRect;
-    Point m_PageOffset;
-    Point m_StartOffset;
+    PageScroll m_Scroll;
     int m_bFinished = 0;
     std::unique_ptr<Sprite> m_pTitleSprite;
     int m_nCurrentAction = 0;

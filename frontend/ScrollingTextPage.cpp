@@ -5,6 +5,7 @@
 #include "engine/io/FileReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -63,6 +64,22 @@ int LoadPageFont(Font& font, const char* file, const char* picture) {
     const int opened = font.LoadFromFile(file);
     if (picture) font.LoadImage(picture);
     return opened;
+}
+
+void PageScroll::Start(const Rect& window) {
+    m_Start = Point(0, -50 - window.GetHeight() - window.GetTop());
+    Restart();
+}
+
+bool PageScroll::Advance(float dt, float speed, int pageHeight) {
+    m_fTime += dt;
+    m_Offset.y = m_Start.y + static_cast<int>(std::trunc(m_fTime * speed));
+    return m_Offset.y > pageHeight;
+}
+
+void PageScroll::Restart() {
+    m_Offset = m_Start;
+    m_fTime = 0;
 }
 
 ScrollingTextPage::ScrollingTextPage() = default;

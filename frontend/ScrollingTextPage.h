@@ -51,6 +51,30 @@ struct PageColours {
 // the glyphs are inside the file). 1 when the file opened.
 int LoadPageFont(Font& font, const char* file, const char* picture);
 
+// Where the page stands in its window as it rises: it starts with its first row 50 rows below
+// the window's bottom (offset (0, -50 - height - top)) and moves up a whole number of rows a
+// frame, at a speed in rows per second of the scene's clock.
+class PageScroll {
+public:
+    // Offset and start offset from the window; the scroll time 0.
+    void Start(const Rect& window);
+    // Scroll time += dt; offset y = start y + trunc(scroll time x speed). True when the offset
+    // has passed the page's height (the page is out of the window); the caller restarts it or
+    // ends.
+    bool Advance(float dt, float speed, int pageHeight);
+    // Back to the start offset, scroll time 0.
+    void Restart();
+
+    const Point& GetOffset() const { return m_Offset; }
+    const Point& GetStart() const { return m_Start; }
+    float GetTime() const { return m_fTime; }
+
+private:
+    float m_fTime = 0;
+    Point m_Offset;
+    Point m_Start;
+};
+
 class ScrollingTextPage {
 public:
     ScrollingTextPage();
