@@ -84,6 +84,29 @@ void PaintPanel(Canvas& c, int w, int h, const std::string& title,
     }
 }
 
+void PaintSlate(Canvas& c, int w, int h) {
+    c.NewPath();
+    c.RoundedRect(4.5, 6.5, w - 5, h - 5, 10);
+    c.Fill(Paint::Solid(palette::Outline, 0.35)); // its shadow, down and right
+    c.NewPath();
+    c.RoundedRect(0.5, 0.5, w - 5, h - 5, 10);
+    c.Fill(Paint::Linear(
+               0, 0, w * 0.4, h,
+               {{0.0, palette::BrassLight}, {0.5, palette::Brass}, {1.0, palette::BrassDark}}),
+           true);
+    c.Stroke(Paint::Solid(palette::Outline), 1.5);
+    const Rgb glass = Mix(palette::Foam, palette::SurfaceLight, 0.15f);
+    c.NewPath();
+    c.RoundedRect(7, 7, w - 19, h - 19, 6);
+    c.Fill(Paint::Linear(0, 7, 0, h - 12,
+                         {{0.0, Mix(glass, palette::Steel, 0.3f)},
+                          {0.06, glass},
+                          {0.9, glass},
+                          {1.0, Mix(glass, palette::SurfaceLight, 0.4f)}}),
+           true);
+    c.Stroke(Paint::Solid(palette::BrassDark), 1.0);
+}
+
 void PaintBalloon(Canvas& c, int w, int h, const std::vector<std::string>& lines) {
     constexpr double kTail = 14;
     const double bh = h - kTail - 1;

@@ -72,6 +72,10 @@ struct PanelText {
 void PaintPanel(Canvas& c, int w, int h, const std::string& title,
                 const std::vector<PanelText>& texts = {});
 
+// A slate w x h of pale sea glass in a brass frame, shaded along its top as if set into the
+// water, with its shadow down and right: the title's and the story's text panels.
+void PaintSlate(Canvas& c, int w, int h);
+
 // A speech balloon w x h of pale sea glass with an ink outline, its tail in the bottom-right
 // corner (where the scene hangs it from the pointer), and the lines of text in it.
 void PaintBalloon(Canvas& c, int w, int h, const std::vector<std::string>& lines);

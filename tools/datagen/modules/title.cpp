@@ -17,18 +17,17 @@
 #include "tools/datagen/core/Module.h"
 #include "tools/datagen/draw/BubbleColumns.h"
 #include "tools/datagen/draw/Canvas.h"
-#include "tools/datagen/draw/Craft.h"
 #include "tools/datagen/draw/FrameSheet.h"
 #include "tools/datagen/draw/MenuArt.h"
 #include "tools/datagen/draw/Pictures.h"
 #include "tools/datagen/draw/Scenery.h"
 #include "tools/datagen/draw/SkinStyles.h"
 #include "tools/datagen/draw/SpriteParts.h"
+#include "tools/datagen/modules/MenuPages.h"
 #include "tools/writers/BmpWriter.h"
 #include "tools/writers/JpegWriter.h"
 #include "tools/writers/TgaWriter.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -95,13 +94,10 @@ back to the sea.
 Good hunting, pilot.
 )";
 
-// Half-speed seconds until the page has risen out of the window: the scene starts it
-// 50 + height + top rows below the page's first row and moves it 25 rows a second.
+// Half-speed seconds until the page has risen out of the window.
 float PageSeconds() {
-    const int lines =
-        static_cast<int>(std::count(kText, kText + std::char_traits<char>::length(kText), '\n'));
-    const int rows = (lines + 1) * kLineHeight + 50 + kWinH + kWinY;
-    return static_cast<float>(rows) / SceneTitle::kScrollSpeed;
+    return datagen::menu::PageRiseSeconds(kText, kLineHeight, kWinY, kWinH,
+                                          SceneTitle::kScrollSpeed);
 }
 
 BubbleColumns Columns() {
@@ -180,31 +176,6 @@ void Name(Canvas& c) {
     BrassRule(c, x, base + 14, width, 10);
 }
 
-// The slate: pale sea glass in a brass frame, shaded along its top as if set into the water.
-void Slate(Canvas& c) {
-    const double w = kSlateW, h = kSlateH;
-    c.NewPath();
-    c.RoundedRect(4.5, 6.5, w - 5, h - 5, 10);
-    c.Fill(Paint::Solid(palette::Outline, 0.35)); // its shadow, down and right
-    c.NewPath();
-    c.RoundedRect(0.5, 0.5, w - 5, h - 5, 10);
-    c.Fill(Paint::Linear(
-               0, 0, w * 0.4, h,
-               {{0.0, palette::BrassLight}, {0.5, palette::Brass}, {1.0, palette::BrassDark}}),
-           true);
-    c.Stroke(Paint::Solid(palette::Outline), 1.5);
-    const Rgb glass = Mix(palette::Foam, palette::SurfaceLight, 0.15f);
-    c.NewPath();
-    c.RoundedRect(7, 7, w - 19, h - 19, 6);
-    c.Fill(Paint::Linear(0, 7, 0, h - 12,
-                         {{0.0, Mix(glass, palette::Steel, 0.3f)},
-                          {0.06, glass},
-                          {0.9, glass},
-                          {1.0, Mix(glass, palette::SurfaceLight, 0.4f)}}),
-           true);
-    c.Stroke(Paint::Solid(palette::BrassDark), 1.0);
-}
-
 void Hint(Canvas& c) {
     std::unique_ptr<FontFace> face = MenuFace(true);
     const std::string text = "Press Return or click to dive";
@@ -216,21 +187,17 @@ void Hint(Canvas& c) {
     c.Fill(Paint::Solid(palette::Foam));
 }
 
-void SmallSubmarine(Canvas& c) {
-    c.Translate(4, 14);
-    c.Scale(0.62, 0.62);
-    Submarine(c, 6, 12, false);
-}
-
 } // namespace
 
 DATAGEN_MODULE(title) {
     FrameSheet sheet(kPieces);
     const auto name = sheet.Add(600, 96, &Name);
-    const auto slate = sheet.Add(kSlateW, kSlateH, &Slate);
+    const auto slate =
+        sheet.Add(kSlateW, kSlateH, [](Canvas& c) { PaintSlate(c, kSlateW, kSlateH); });
     const auto floor = sheet.Add(kW, 80, &Floor);
     const auto shafts = sheet.Add(kW, 410, &LightFromAbove);
-    const auto sub = sheet.Add(72, 40, &SmallSubmarine);
+    const auto sub = sheet.Add(datagen::menu::kSmallSubW, datagen::menu::kSmallSubH,
+                               [](Canvas& c) { datagen::menu::PaintSmallSubmarine(c, false); });
     const auto hint = sheet.Add(300, 20, &Hint);
     sheet.Declare(manifest, 2);
     const LayoutPicture window(kWindowPicture, kWinW, kWinH);
@@ -278,7 +245,5 @@ DATAGEN_MODULE(title) {
         return writers::PackBmp(
             writers::WriteBmp24(writers::RgbaImage(kW, kH, {c.r, c.g, c.b, 255})));
     });
-    manifest.AddFile(SceneTitle::kTextFile, FileKind::Text, [] {
-        return datagen::Bytes(kText, kText + std::char_traits<char>::length(kText));
-    });
+    datagen::menu::DeclareText(manifest, SceneTitle::kTextFile, kText);
 }
