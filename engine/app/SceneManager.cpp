@@ -84,7 +84,7 @@ int SceneManager::Update(float dt, int paused) {
 
     if (m_bEnter) {
         m_pCurrent->m_fTime = 0;
-        m_pCurrent->Load();
+        LoadCurrent();
         m_bEnter = 0;
     }
     while (!m_pCurrent->m_NextScene.IsEmpty()) {
@@ -99,11 +99,16 @@ int SceneManager::Update(float dt, int paused) {
         }
         m_pCurrent = next;
         m_pCurrent->m_fTime = 0;
-        m_pCurrent->Load();
+        LoadCurrent();
         dt = 0; // the frame of a switch runs the new scene with no time step
     }
     if (paused == 0) m_pCurrent->m_fTime += dt;
     return m_pCurrent->ProcessScene(dt, paused) != 0 ? 1 : 0;
+}
+
+void SceneManager::LoadCurrent() {
+    if (m_LoadHook) m_LoadHook(*m_pCurrent);
+    m_pCurrent->Load();
 }
 
 int SceneManager::Render() {

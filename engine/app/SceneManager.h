@@ -9,6 +9,7 @@
 #include "engine/app/Scene.h"
 #include "engine/core/String.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     // is not unloaded. Nothing changes when the name is not registered.
     void ChangeScene(const String& name);
     int IsSceneSettled() const;
+    // Called with each scene just before the manager loads it (walks of the scene graph record
+    // the order of the scenes with it); empty by default.
+    using LoadHook = std::function<void(const Scene&)>;
+    void SetLoadHook(LoadHook hook) { m_LoadHook = std::move(hook); }
     Scene* GetCurrent() const { return m_pCurrent; }
     int GetSceneCount() const { return static_cast<int>(m_Scenes.size()); }
     // The name of the scene at an index (0 .. count - 1, in name order); empty outside.
@@ -54,5 +59,8 @@ private:
     // Index of the first entry whose name is not below name (String ordering).
     size_t LowerBound(const String& name) const;
 
+    void LoadCurrent();
+
     std::vector<SceneEntry> m_Scenes; // sorted ascending by name
+    LoadHook m_LoadHook;
 };

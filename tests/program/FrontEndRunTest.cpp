@@ -20,8 +20,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,13 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint32_t kStepMs = 16;
-
-std::string Contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return in ? s.str() : std::string("(none)");
-}
 
 class Walk {
 public:
@@ -97,7 +88,7 @@ TEST(FrontEndRun, LogoTitleMenuOptionsAndExitEndTheRunByItself) {
 
     // What the stored switch holds, each time it changes, and the scenes presented.
     const fs::path sound = dir.Path() / "Data" / "Sound.dat";
-    std::vector<std::string> stored{Contents(sound)};
+    std::vector<std::string> stored{walk::Contents(sound)};
     std::vector<std::string> scenes;
     const char* shots = std::getenv("MAROVANE_SCREENSHOT_DIR");
     size_t nextShot = 0;
@@ -108,7 +99,7 @@ TEST(FrontEndRun, LogoTitleMenuOptionsAndExitEndTheRunByItself) {
                           pixels, 640, 480, pitch);
             ++nextShot;
         }
-        const std::string now = Contents(sound);
+        const std::string now = walk::Contents(sound);
         if (now != stored.back()) stored.push_back(now);
         const Scene* current = g_pApp ? g_pApp->GetFramework()->GetCurrent() : nullptr;
         const std::string name = current ? current->GetName().GetBuffer() : "";
@@ -125,7 +116,7 @@ TEST(FrontEndRun, LogoTitleMenuOptionsAndExitEndTheRunByItself) {
     EXPECT_EQ(scenes, (std::vector<std::string>{"SCENE_LOGO", "SCENE_TITLE", "SCENE_MAIN_MENU"}));
     EXPECT_EQ(stored, (std::vector<std::string>{"(none)", std::string("\0\0\0\0", 4),
                                                 std::string("\1\0\0\0", 4)}));
-    EXPECT_EQ(Contents(dir.Path() / "profile" / "nplay.dat"),
+    EXPECT_EQ(walk::Contents(dir.Path() / "profile" / "nplay.dat"),
               std::string("\6\0\0\0", 4) + walk::kPlayer);
 }
 

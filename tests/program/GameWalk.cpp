@@ -8,6 +8,9 @@
 #include "tests/support/GeneratedSet.h"
 
 #include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 namespace walk {
 namespace fs = std::filesystem;
@@ -24,6 +27,13 @@ void PrepareGameFolder(const fs::path& data, const fs::path& to) {
     std::string bytes(4, '\0');
     bytes[0] = static_cast<char>(name.size());
     std::ofstream(to / "profile" / "nplay.dat", std::ios::binary) << bytes << name;
+}
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return in ? s.str() : std::string("(none)");
 }
 
 namespace {
@@ -48,17 +58,30 @@ bool Middle(const Vector2& corner, const SpriteObj* layout, const Sprite* normal
 // The collections a walk reads, with their pictures (sizes come from them).
 struct Collections {
     Collections() {
-        for (SpriteCollection* c : {&logo, &menu, &option}) c->SetImageCache(&cache);
-        logo.LoadFromFile("data\\Logo.gan");
-        menu.LoadFromFile("data\\mainmenu.gan");
-        option.LoadFromFile("data\\Option.gan");
+        for (const auto& [c, file] : Files()) {
+            c->SetImageCache(&cache);
+            c->LoadFromFile(file);
+        }
     }
     ~Collections() {
-        for (SpriteCollection* c : {&logo, &menu, &option}) c->Clear(); // the pictures go back
+        for (const auto& [c, file] : Files()) c->Clear(); // the pictures go back
+    }
+    std::vector<std::pair<SpriteCollection*, const char*>> Files() {
+        return {{&logo, "data\\Logo.gan"},       {&menu, "data\\mainmenu.gan"},
+                {&option, "data\\Option.gan"},   {&mode, "data\\PlayMode.gan"},
+                {&resume, "data\\Continue.gan"}, {&help, "data\\Help.gan"},
+                {&high, "data\\high.gan"},       {&confirm, "data\\Confirm.gan"}};
     }
     ImageCache cache;
-    SpriteCollection logo, menu, option;
+    SpriteCollection logo, menu, option, mode, resume, help, high, confirm;
 };
+
+// The top-left corner of a layout layer, or of an action's layers together.
+Vector2 Corner(const SpriteObj* layer) {
+    Rect r;
+    LayerBounds(layer, r);
+    return Vector2(static_cast<float>(r.GetLeft()), static_cast<float>(r.GetTop()));
+}
 
 bool ReadMenuLayout(MenuLayout& out) {
     Collections all;
@@ -71,11 +94,35 @@ bool ReadMenuLayout(MenuLayout& out) {
     out.menuCloses = Length(menu, "FADE_OUT", nullptr);
 
     const Vector2 screen(0, 0);
+    const Sprite* modes = all.mode.FindSprite("BG_POS");
+    const Vector2 modeDialog = Corner(LayoutLayer(modes, "POS", 5));
+    const Sprite* resume = all.resume.FindSprite("DIALOG");
+    const Vector2 resumeDialog = Corner(LastLayer(ActionOf(resume, 1)));
+    const Sprite* resumeAt = all.resume.FindSprite("POSITION");
+    // A button of the main page by its layer of "POS" of "MENU".
+    const auto page = [&](int layer, const char* normal, Point& at) {
+        return Middle(screen, LayoutLayer(menu, "MENU", "POS", layer), menu.FindSprite(normal), at);
+    };
+    const bool menuButtons = page(5, "BUTTON_PLAY_MODE1_NORMAL", out.play) &&
+                             page(0, "BUTTON_HIGH_SCORE_NORMAL", out.highScores) &&
+                             page(4, "BUTTON_CREDIT_NORMAL", out.credits) &&
+                             page(2, "BUTTON_CHANGE_NORMAL", out.changePlayer) &&
+                             Middle(modeDialog, LayoutLayer(modes, "POS", 0),
+                                    all.mode.FindSprite("NEWGAME_NORMAL"), out.newGame) &&
+                             Middle(modeDialog, LayoutLayer(modes, "POS", 1),
+                                    all.mode.FindSprite("SURVIVAL_NORMAL"), out.survival) &&
+                             Middle(modeDialog, LayoutLayer(modes, "POS", 3),
+                                    all.mode.FindSprite("HELP_NORMAL"), out.help) &&
+                             Middle(resumeDialog, LayoutLayer(resumeAt, 0, 0),
+                                    all.resume.FindSprite("NORMAL_CONTINUE"), out.resume) &&
+                             Middle(resumeDialog, LayoutLayer(resumeAt, 1, 0),
+                                    all.resume.FindSprite("NORMAL_NEWGAME"), out.newCampaign);
     Vector2 exitDialog;
     Rect optionFrame;
     const Sprite* small = menu.FindSprite("DIALOG_SMALL_POS");
     const Sprite* positions = option.FindSprite("POSITION");
-    return Middle(screen, LayoutLayer(menu, "MENU", "POS", 3),
+    return menuButtons &&
+           Middle(screen, LayoutLayer(menu, "MENU", "POS", 3),
                   menu.FindSprite("BUTTON_EXIT_NORMAL"), out.exit) &&
            Middle(screen, LayoutLayer(menu, "MENU", "POS", 1),
                   menu.FindSprite("BUTTON_OPTION_NORMAL"), out.options) &&
@@ -94,6 +141,29 @@ bool ReadMenuLayout(MenuLayout& out) {
                           static_cast<float>(optionFrame.GetTop())),
                   LayoutLayer(positions, "POS", 2), option.FindSprite("NORMAL_BACK"),
                   out.optionBack);
+}
+
+bool ReadPageLayout(PageLayout& out) {
+    Collections all;
+    const Sprite* helpAt = all.help.FindSprite("BG_POS");
+    const Vector2 helpPage = Corner(LayoutLayer(helpAt, "POS", 1));
+    const SpriteCollection& high = all.high;
+    const Sprite* highAt = high.FindSprite("BUTTON_POS");
+    const Vector2 highPage = Corner(LayoutLayer(highAt, "POS", 5));
+    const Sprite* resetAt = all.confirm.FindSprite("RESET_POS");
+    const Vector2 resetDialog = Corner(LayoutLayer(resetAt, "POS", 3));
+    return Middle(helpPage, LayoutLayer(helpAt, "POS", 0), all.help.FindSprite("BACK_NORMAL"),
+                  out.helpBack) &&
+           Middle(highPage, LayoutLayer(highAt, "POS", 0), high.FindSprite("BUTTON_BACK_NORMAL"),
+                  out.scoresBack) &&
+           Middle(highPage, LayoutLayer(highAt, "POS", 2), high.FindSprite("BUTTON_MODE1_NORMAL"),
+                  out.campaignTab) &&
+           Middle(highPage, LayoutLayer(highAt, "POS", 3), high.FindSprite("BUTTON_MODE2_NORMAL"),
+                  out.survivalTab) &&
+           Middle(highPage, LayoutLayer(highAt, "POS", 4), high.FindSprite("BUTTON_RESET_NORMAL"),
+                  out.reset) &&
+           Middle(resetDialog, LayoutLayer(resetAt, "POS", 0),
+                  all.confirm.FindSprite("OK_RESET_NORMAL"), out.resetOk);
 }
 
 } // namespace walk

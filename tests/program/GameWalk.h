@@ -19,14 +19,27 @@ std::filesystem::path GeneratedData(const std::string& file);
 void PrepareGameFolder(const std::filesystem::path& data, const std::filesystem::path& to);
 inline constexpr const char* kPlayer = "Tester";
 
+// The bytes of a file, or "(none)" when it cannot be read: what a walk left behind.
+std::string Contents(const std::filesystem::path& file);
+
 // The middle of each control a walk clicks, in screen coordinates, and the times it waits for.
 // Read with the game folder as the working folder; false when a layout or sprite is missing.
 struct MenuLayout {
     Point exit, yes, options, soundOn, soundOff, optionBack;
-    float logoSeconds = 0; // the logo's three states
-    float menuOpens = 0;   // the main menu's fade-in and fade-down
-    float menuCloses = 0;  // its fade-out
+    Point play, highScores, credits, changePlayer;
+    Point newGame, survival, help; // the play-mode dialog
+    Point resume, newCampaign;     // the continue dialog
+    float logoSeconds = 0;         // the logo's three states
+    float menuOpens = 0;           // the main menu's fade-in and fade-down
+    float menuCloses = 0;          // its fade-out
 };
 bool ReadMenuLayout(MenuLayout& out);
+
+// The same for the help page and the high-score page with its reset question.
+struct PageLayout {
+    Point helpBack;
+    Point scoresBack, campaignTab, survivalTab, reset, resetOk;
+};
+bool ReadPageLayout(PageLayout& out);
 
 } // namespace walk

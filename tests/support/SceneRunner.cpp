@@ -15,17 +15,25 @@ public:
 
 } // namespace
 
-SceneRunner::SceneRunner() {
+SceneRunner::SceneRunner() : SceneRunner(std::make_unique<RunnerApp>(), false) {}
+
+SceneRunner::SceneRunner(std::unique_ptr<Application> app) : SceneRunner(std::move(app), true) {}
+
+SceneRunner::SceneRunner(std::unique_ptr<Application> app, bool bWholeStart) {
     m_pSystem = &InstallHeadlessWindow();
     m_pSystem->SetFrameHook([this](const uint16_t*, int) {
         if (!m_bKeepFrames) m_Frames.clear();
         m_Frames.push_back(m_pSystem->LastFrame());
     });
-    m_pApp = std::make_unique<RunnerApp>();
+    m_pApp = std::move(app);
     m_pPreviousApp = g_pApp;
     g_pApp = m_pApp.get();
     m_pApp->Init();
     m_pApp->CreateGraphics(0);
+    if (bWholeStart) {
+        m_pApp->CreateScenes(0);
+        m_pApp->InitInputAndSound(0);
+    }
 }
 
 SceneRunner::~SceneRunner() {

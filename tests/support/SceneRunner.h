@@ -20,6 +20,10 @@ public:
     // folder is the caller's (enter a scratch folder first: the shared object reads and writes
     // "profile\nplay.dat").
     SceneRunner();
+    // The same around the application given, whose framework must be a GameRun, started as the
+    // program starts it: Init, graphics, its scene table (which selects the first scene), input
+    // and sound.
+    explicit SceneRunner(std::unique_ptr<Application> app);
     ~SceneRunner();
     SceneRunner(const SceneRunner&) = delete;
     SceneRunner& operator=(const SceneRunner&) = delete;
@@ -65,6 +69,7 @@ public:
     void KeepFrames(bool keep) { m_bKeepFrames = keep; }
 
 private:
+    SceneRunner(std::unique_ptr<Application> app, bool bWholeStart);
     void Mouse(plat::MouseButton button, bool down, int x, int y);
 
     plat::HeadlessBackend* m_pSystem = nullptr;
