@@ -16,10 +16,10 @@ Bytes ShadePicture() {
 }
 
 writers::SprSprite ScreenFade(const std::string& name, const std::string& shadeFile, float from,
-                              float to, float seconds) {
+                              float to, float seconds, const std::string& action) {
     writers::SprLayer shade = PlacedLayer(WholePicture(shadeFile, kW, kH, false), 0, 0);
     writers::SetAlphas(shade, {from, to}, {0.0f, seconds}, false, true);
-    return {name, {writers::SingleLayerAction("0", shade)}};
+    return {name, {writers::SingleLayerAction(action, shade)}};
 }
 
 } // namespace datagen::draw

@@ -15,8 +15,9 @@ namespace datagen::draw {
 
 // The 640 x 480 shade in NearBlack.
 Bytes ShadePicture();
-// A sprite whose action "0" (its only one) shows the shade from alpha `from` to `to`.
+// A sprite whose only action (named `action`: scenes time some fades by name) shows the shade
+// from alpha `from` to `to`.
 writers::SprSprite ScreenFade(const std::string& name, const std::string& shadeFile, float from,
-                              float to, float seconds);
+                              float to, float seconds, const std::string& action = "0");
 
 } // namespace datagen::draw

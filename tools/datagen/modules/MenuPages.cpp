@@ -5,9 +5,9 @@
 #include "tools/datagen/draw/MenuArt.h"
 #include "tools/datagen/draw/Pictures.h"
 #include "tools/datagen/draw/Scenery.h"
+#include "tools/datagen/draw/ScreenFade.h"
 #include "tools/datagen/draw/SpriteParts.h"
 #include "tools/datagen/synth/Rng.h"
-#include "tools/writers/BmpWriter.h"
 #include "tools/writers/TgaWriter.h"
 
 #include <algorithm>
@@ -68,17 +68,7 @@ void PageTitle(Canvas& c, const std::string& text, double size, double cx, doubl
 }
 
 void DeclareShade(Manifest& manifest, const std::string& file) {
-    manifest.AddFile(file, FileKind::Picture, [] {
-        const Rgb c = palette::NearBlack;
-        return writers::PackBmp(
-            writers::WriteBmp24(writers::RgbaImage(kScreenW, kScreenH, {c.r, c.g, c.b, 255})));
-    });
-}
-
-writers::SprLayer FadeLayer(const std::string& shade, float from, float to, float seconds) {
-    writers::SprLayer layer = PlacedLayer(WholePicture(shade, kScreenW, kScreenH, false), 0, 0);
-    writers::SetAlphas(layer, {from, to}, {0.0f, seconds}, false, true);
-    return layer;
+    manifest.AddFile(file, FileKind::Picture, &ShadePicture);
 }
 
 void PaintSmallSubmarine(Canvas& c, bool bLamp) {

@@ -1,6 +1,6 @@
 // What the pages of the front end outside the main menu share (the help, the high scores, the
 // story, the ending and the credits): an underwater backdrop seeded by name, a gold page title,
-// and fades made from one dark picture whose alpha track runs over the fade.
+// the fades' dark picture, the little submarine, text files and the seconds a page takes to rise.
 #pragma once
 
 #include "tools/datagen/core/Manifest.h"
@@ -29,10 +29,8 @@ void PaintBackdrop(draw::Canvas& c, const Backdrop& b);
 // A page's title in gold lettering with an ink outline, centred on cx, its baseline at `base`.
 void PageTitle(draw::Canvas& c, const std::string& text, double size, double cx, double base);
 
-// A dark full-screen picture (packed, unkeyed) for the fades, and a layer of it whose alpha goes
-// from `from` to `to` over `seconds`, interpolated.
+// The dark full-screen picture of the fades (draw/ScreenFade.h).
 void DeclareShade(Manifest& manifest, const std::string& file);
-writers::SprLayer FadeLayer(const std::string& shade, float from, float to, float seconds);
 
 // The little submarine, 0.62 of its size, in a frame of kSmallSubW x kSmallSubH: the one that
 // cruises over the title, the story and the credits.

@@ -19,6 +19,7 @@
 #include "tools/datagen/draw/FrameSheet.h"
 #include "tools/datagen/draw/MenuArt.h"
 #include "tools/datagen/draw/Pictures.h"
+#include "tools/datagen/draw/ScreenFade.h"
 #include "tools/datagen/draw/SpriteParts.h"
 #include "tools/datagen/modules/MenuPages.h"
 #include "tools/datagen/modules/PlayPlaces.h"
@@ -133,10 +134,8 @@ DATAGEN_MODULE(ending) {
         bg.layers.push_back(home);
         bg.layers.push_back(PlacedLayer(WholePicture(kPicture, kScreenW, kScreenH, false), 0, 0));
         gan.sprites.push_back(writers::SprSprite{"BACKGROUND", {bg}});
-        gan.sprites.push_back(writers::SprSprite{
-            "FADE_IN", {writers::SingleLayerAction("IN", FadeLayer(kShade, 1.0f, 0.0f, kFade))}});
-        gan.sprites.push_back(writers::SprSprite{
-            "FADE_OUT", {writers::SingleLayerAction("OUT", FadeLayer(kShade, 0.0f, 1.0f, kFade))}});
+        gan.sprites.push_back(ScreenFade("FADE_IN", kShade, 1.0f, 0.0f, kFade, "IN"));
+        gan.sprites.push_back(ScreenFade("FADE_OUT", kShade, 0.0f, 1.0f, kFade, "OUT"));
         gan.sprites.push_back(writers::SprSprite{
             "DIALOGSTD_POS",
             {LayeredAction("BACKGROUND_POS", {layout.Layer(0, 0, kScreenW, kScreenH)})}});

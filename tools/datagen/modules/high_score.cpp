@@ -21,6 +21,7 @@
 #include "tools/datagen/draw/FrameSheet.h"
 #include "tools/datagen/draw/MenuArt.h"
 #include "tools/datagen/draw/Pictures.h"
+#include "tools/datagen/draw/ScreenFade.h"
 #include "tools/datagen/draw/SkinStyles.h"
 #include "tools/datagen/draw/SpriteParts.h"
 #include "tools/datagen/modules/MenuPages.h"
@@ -179,8 +180,7 @@ std::vector<writers::SprLayer> CellLayers(const LayoutPicture& layout,
 
 datagen::Bytes HighCollection(const Pictures& p, const LayoutPicture& layout) {
     writers::GanCollection gan;
-    writers::SprAction in{"IN", {FadeLayer(kShade, 1.0f, 0.0f, kFadeIn)}};
-    gan.sprites.push_back(writers::SprSprite{"FADE_IN", {in}});
+    gan.sprites.push_back(ScreenFade("FADE_IN", kShade, 1.0f, 0.0f, kFadeIn, "IN"));
 
     writers::SprAction bg{"BG", {}};
     for (const writers::SprLayer& l : BubbleLayers(Columns(), kBubbles)) bg.layers.push_back(l);

@@ -16,6 +16,7 @@
 #include "tools/datagen/draw/FrameSheet.h"
 #include "tools/datagen/draw/MenuArt.h"
 #include "tools/datagen/draw/Pictures.h"
+#include "tools/datagen/draw/ScreenFade.h"
 #include "tools/datagen/draw/SpriteParts.h"
 #include "tools/datagen/modules/MenuPages.h"
 #include "tools/datagen/modules/PlayPlaces.h"
@@ -220,10 +221,8 @@ DATAGEN_MODULE(story) {
     }
     manifest.AddFile(SceneStory::kCollectionFile, FileKind::Collection, [=] {
         writers::GanCollection gan;
-        gan.sprites.push_back(writers::SprSprite{
-            "FADE_IN", {writers::SingleLayerAction("IN", FadeLayer(kShade, 1.0f, 0.0f, kFade))}});
-        gan.sprites.push_back(writers::SprSprite{
-            "FADE_OUT", {writers::SingleLayerAction("OUT", FadeLayer(kShade, 0.0f, 1.0f, kFade))}});
+        gan.sprites.push_back(ScreenFade("FADE_IN", kShade, 1.0f, 0.0f, kFade, "IN"));
+        gan.sprites.push_back(ScreenFade("FADE_OUT", kShade, 0.0f, 1.0f, kFade, "OUT"));
         for (int k = 0; k < kStoryChapterCount; ++k) {
             const StoryChapter& chapter = kStoryChapters[k];
             const float seconds = chapter.lineCount > 4 ? kShowFive : kShowFour;
