@@ -67,16 +67,22 @@ struct Collections {
         for (const auto& [c, file] : Files()) c->Clear(); // the pictures go back
     }
     std::vector<std::pair<SpriteCollection*, const char*>> Files() {
-        return {{&logo, "data\\Logo.gan"},       {&menu, "data\\mainmenu.gan"},
-                {&option, "data\\Option.gan"},   {&mode, "data\\PlayMode.gan"},
-                {&resume, "data\\Continue.gan"}, {&help, "data\\Help.gan"},
-                {&high, "data\\high.gan"},       {&confirm, "data\\Confirm.gan"}};
+        return {{&logo, "data\\Logo.gan"},
+                {&menu, "data\\mainmenu.gan"},
+                {&option, "data\\Option.gan"},
+                {&mode, "data\\PlayMode.gan"},
+                {&resume, "data\\Continue.gan"},
+                {&help, "data\\Help.gan"},
+                {&high, "data\\high.gan"},
+                {&confirm, "data\\Confirm.gan"},
+                {&profiles, "data\\SelectProfile.gan"},
+                {&shop, "data\\UpGrade.gan"}};
     }
     ImageCache cache;
-    SpriteCollection logo, menu, option, mode, resume, help, high, confirm;
+    SpriteCollection logo, menu, option, mode, resume, help, high, confirm, profiles, shop;
 };
 
-// The top-left corner of a layout layer, or of an action's layers together.
+// The top-left corner of a layout layer.
 Vector2 Corner(const SpriteObj* layer) {
     Rect r;
     LayerBounds(layer, r);
@@ -145,6 +151,9 @@ bool ReadMenuLayout(MenuLayout& out) {
 
 bool ReadPageLayout(PageLayout& out) {
     Collections all;
+    const Sprite* nameAt = all.profiles.FindSprite("EDIT_POS");
+    const Vector2 nameDialog = Corner(LayoutLayer(nameAt, "POS", 5));
+    const Sprite* shopAt = all.shop.FindSprite("BG_POS");
     const Sprite* helpAt = all.help.FindSprite("BG_POS");
     const Vector2 helpPage = Corner(LayoutLayer(helpAt, "POS", 1));
     const SpriteCollection& high = all.high;
@@ -152,7 +161,13 @@ bool ReadPageLayout(PageLayout& out) {
     const Vector2 highPage = Corner(LayoutLayer(highAt, "POS", 5));
     const Sprite* resetAt = all.confirm.FindSprite("RESET_POS");
     const Vector2 resetDialog = Corner(LayoutLayer(resetAt, "POS", 3));
-    return Middle(helpPage, LayoutLayer(helpAt, "POS", 0), all.help.FindSprite("BACK_NORMAL"),
+    return Middle(nameDialog, LayoutLayer(nameAt, "POS", 3), all.profiles.FindSprite("EDIT"),
+                  out.nameField) &&
+           Middle(nameDialog, LayoutLayer(nameAt, "POS", 0),
+                  all.profiles.FindSprite("BUTTON_YES_NORMAL"), out.nameYes) &&
+           Middle(Vector2(0, 0), LayoutLayer(shopAt, "POS", 12),
+                  all.shop.FindSprite("BUTTON_MISSION_NORMAL"), out.shopMission) &&
+           Middle(helpPage, LayoutLayer(helpAt, "POS", 0), all.help.FindSprite("BACK_NORMAL"),
                   out.helpBack) &&
            Middle(highPage, LayoutLayer(highAt, "POS", 0), high.FindSprite("BUTTON_BACK_NORMAL"),
                   out.scoresBack) &&

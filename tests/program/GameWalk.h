@@ -35,8 +35,11 @@ struct MenuLayout {
 };
 bool ReadMenuLayout(MenuLayout& out);
 
-// The same for the help page and the high-score page with its reset question.
+// The same for the first player's name dialog, the shop's way on to the map, the help page and
+// the high-score page with its reset question.
 struct PageLayout {
+    Point nameField, nameYes;
+    Point shopMission;
     Point helpBack;
     Point scoresBack, campaignTab, survivalTab, reset, resetOk;
 };

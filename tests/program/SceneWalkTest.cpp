@@ -2,7 +2,10 @@
 // back end: the game's own scene table, stepped 0.05 s a frame, with clicks on the points the
 // generated layouts give, and every scene's Load recorded in order. Play stands in for itself
 // while its data set is incomplete: a scene under "STD_GAMEPLAY" that records what it was
-// entered with, and leaves as play's own endings do when the walk tells it to.
+// entered with, and leaves as play's own endings do when the walk tells it to. The walks: a
+// fresh start naming the first player and a new campaign through the shop, the map and the help
+// page into play; a saved campaign continued into play without the help; survival and its result
+// in the high scores; the credits and the exit; the chapters of the story and the ending.
 //
 // With MAROVANE_SCREENSHOT_DIR set to a folder, the frames the walks pass through are written
 // there as BMP files, for a person to look at.
@@ -11,7 +14,9 @@
 #include "engine/app/GuiHooks.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/input/KeyTable.h"
+#include "frontend/SceneSelectedState.h"
 #include "frontend/SceneStory.h"
+#include "frontend/SceneUpgrade.h"
 #include "gui/GuiSkin.h"
 #include "platform/VirtualKeys.h"
 #include "tests/program/GameWalk.h"
@@ -43,7 +48,7 @@ struct PlayEntry {
 };
 
 // The game's application with play's stand-in registered first (the first registration of a
-// key wins), and stand-ins for the scenes not built yet.
+// key wins).
 class WalkApp : public GameApp {
 public:
     WalkApp(test::EventLog& log, std::vector<PlayEntry>& plays) : m_Log(log), m_Plays(plays) {}
@@ -55,10 +60,7 @@ public:
                                run->m_PlayerData.m_nMission});
         };
         run->AddScene(std::move(play));
-        const int made = GameApp::CreateScenes(0);
-        for (const char* key : {"SCENE_UPGRADE", "SCENE_SELECTEDSTATE"})
-            if (!run->FindScene(key)) run->AddScene(test::MakeScene(key, m_Log));
-        return made;
+        return GameApp::CreateScenes(0);
     }
 
 private:
@@ -140,6 +142,25 @@ protected:
         const std::vector<uint16_t>& f = runner->Frames().back();
         test::DumpBmp((fs::path(shots) / (name + ".bmp")).string(), f.data(), 640, 480, 640);
     }
+    // Frames until the current scene, of the type, is in the state (within the time).
+    template <class SceneType>
+    bool UntilState(int state, float seconds) {
+        for (float t = 0; t < seconds; t += kStep) {
+            const auto* scene = dynamic_cast<const SceneType*>(Game().GetCurrent());
+            if (scene && scene->GetState() == state) return true;
+            if (!Frame()) return false;
+        }
+        return false;
+    }
+    // From the shop's fade-in through MISSION to the map, and the map's click when it takes one.
+    void ThroughShopAndMap() {
+        ASSERT_TRUE(UntilState<SceneUpgrade>(SceneUpgrade::STATE_SHOP, 5));
+        Shot(std::string("shop-") + std::to_string(loads.size()));
+        Click(pages.shopMission);
+        ASSERT_TRUE(RunUntil("SCENE_SELECTEDSTATE", 3));
+        ASSERT_TRUE(UntilState<SceneSelectedState>(SceneSelectedState::STATE_CLICK, 5));
+        Click({320, 240});
+    }
     // From the title's first frames into the main menu's main state.
     void IntoMainMenu() {
         ASSERT_TRUE(RunUntil("SCENE_TITLE", menu.logoSeconds + 1));
@@ -160,6 +181,77 @@ protected:
     std::unique_ptr<test::SceneRunner> runner;
     bool ended = false;
 };
+
+TEST_F(SceneWalk, AFreshStartNamesTheFirstPlayerAndANewCampaignGoesThroughTheHelpIntoPlay) {
+    fs::remove_all(dir.Path() / "profile"); // not even the folder
+    Start();
+    ASSERT_TRUE(RunUntil("SCENE_TITLE", menu.logoSeconds + 1));
+    Run(1);
+    const Point anywhere{320, 300};
+    runner->Press(anywhere.x, anywhere.y); // one left press ends the title
+    Frame();
+    ASSERT_TRUE(RunUntil("SCENE_SELECT_PROFILE", 2));
+    Run(1.5f);
+    Click(pages.nameField);
+    runner->Type("Ace");
+    Frame();
+    Shot("first-player");
+    Click(pages.nameYes);
+    ASSERT_TRUE(RunUntil("SCENE_MAIN_MENU", 2));
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "profile" / "Ace"));
+    EXPECT_EQ(walk::Contents(dir.Path() / "profile" / "nplay.dat"), std::string("\3\0\0\0Ace", 7));
+    Run(menu.menuOpens + 0.2f);
+    Click(menu.play);
+    Run(0.3f);
+    Click(menu.newGame);
+    Run(0.3f);
+    Click(menu.newCampaign);
+    ASSERT_TRUE(RunUntil("SCENE_UPGRADE", menu.menuCloses + 1));
+    EXPECT_EQ(Game().m_bHelpBeforePlay, 1);
+    ThroughShopAndMap();
+    ASSERT_TRUE(RunUntil("SCENE_HELP", 3));
+    Run(0.5f);
+    Click(pages.helpBack);
+    ASSERT_TRUE(RunUntil("STD_GAMEPLAY", 1));
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].mode, GPLAY_MISSION);
+    EXPECT_EQ(plays[0].mission, 1);
+    EXPECT_EQ(plays[0].helpBeforePlay, 0);
+    EXPECT_EQ(plays[0].survivalAfterHelp, 0);
+    EXPECT_EQ(loads, (std::vector<std::string>{
+                         "SCENE_LOGO", "SCENE_TITLE", "SCENE_SELECT_PROFILE", "SCENE_MAIN_MENU",
+                         "SCENE_UPGRADE", "SCENE_SELECTEDSTATE", "SCENE_HELP", "STD_GAMEPLAY"}));
+    // Nothing is saved before a mission is won.
+    EXPECT_EQ(walk::Contents(dir.Path() / "profile" / "Ace" / "save.dat"), "(none)");
+}
+
+TEST_F(SceneWalk, ASavedCampaignContinuesThroughTheShopAndTheMapStraightIntoPlay) {
+    Bytes save;
+    save.Int(5).Int(12000).Int(4200).Int(90).Int(60);
+    for (int i = 0; i < 12; ++i) save.Int(i % 3);
+    dir.Write(std::string("profile/") + walk::kPlayer + "/save.dat", save.s);
+    Start();
+    IntoMainMenu();
+    Click(menu.play);
+    Run(0.3f);
+    Click(menu.newGame);
+    Run(0.3f);
+    Click(menu.resume);
+    ASSERT_TRUE(RunUntil("SCENE_UPGRADE", menu.menuCloses + 1));
+    EXPECT_EQ(Game().m_PlayerData.m_nMission, 5);
+    EXPECT_EQ(Game().m_PlayerData.m_nMoney, 4200);
+    ThroughShopAndMap();
+    ASSERT_TRUE(RunUntil("STD_GAMEPLAY", 3));
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].mode, GPLAY_MISSION);
+    EXPECT_EQ(plays[0].mission, 5);
+    EXPECT_EQ(plays[0].helpBeforePlay, 0);
+    EXPECT_EQ(loads,
+              (std::vector<std::string>{"SCENE_LOGO", "SCENE_TITLE", "SCENE_MAIN_MENU",
+                                        "SCENE_UPGRADE", "SCENE_SELECTEDSTATE", "STD_GAMEPLAY"}));
+    // The save is read, never written on the way.
+    EXPECT_EQ(walk::Contents(dir.Path() / "profile" / walk::kPlayer / "save.dat"), save.s);
+}
 
 TEST_F(SceneWalk, CreditsLeaveOnAHeldReturnAndExitEndsTheRunAfterTheFadeOut) {
     Start();
