@@ -326,6 +326,13 @@ TEST_F(SceneWalk, SurvivalGoesThroughHelpIntoPlayAndItsResultIntoTheHighScores) 
     Click(pages.campaignTab);
     Run(0.2f);
     Shot("high-scores-campaign");
+    // Reset, asked and answered on the campaign tab, restores only that table (here its
+    // defaults already): the survival row stays.
+    Click(pages.reset);
+    Run(0.2f);
+    Shot("high-scores-reset");
+    Click(pages.resetOk);
+    Run(0.2f);
     Click(pages.scoresBack);
     Frame();
     EXPECT_EQ(Current(), "SCENE_MAIN_MENU");
