@@ -5,11 +5,11 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteAction.h"
 #include "engine/sprite/SpritePicture.h"
-#include "game/ships/ShipLooks.h"
 #include "game/world/PlayTables.h"
-#include "game/world/ShipTypes.h"
 #include "platform/Files.h"
 #include "tools/datalint/Lint.h"
+#include "tools/datalint/PlayRules.h"
+#include "tools/datalint/ShipChecks.h"
 
 #include <cmath>
 #include <cstdio>
@@ -22,6 +22,59 @@ bool Exists(const char* gamePath) {
     plat::DirEntry entry;
     return plat::GetEntry(gamePath, entry) && !entry.directory;
 }
+
+// Rows whose action 0 (row 14: actions 0 to 3) is drawn by heading.
+bool IsHeadingRow(int row) {
+    return row == SPR_HEROBULLET01 || row == SPR_HEROMISSILE01 || row == SPR_HEROMISSILE02 ||
+           row == SPR_HEROPIN01 || (row >= SPR_ENMISSILE01 && row < SPR_ENMISSILE01 + 8) ||
+           row == SPR_PINBULLET01 || row == SPR_MARINESPHEREPART || row == SPR_LASERPART ||
+           row == SPR_THUNDERPART;
+}
+
+// Rows drawn centred on a position tested by a square or by their bounds.
+bool IsCentredRow(int row) {
+    return (row >= SPR_TARGET && row <= SPR_BUBBLEBULLET01) || row == SPR_ITEM;
+}
+
+void CheckBackground(const std::string& file, const Sprite& s, Lint& lint) {
+    const SpriteAction* a = s.GetAction(0);
+    if (!a || a->GetLayerCount() != 12) {
+        lint.Report(file, "a background needs action 0 with 12 layers");
+        return;
+    }
+    for (int l = 0; l < 12; ++l) {
+        const SpriteObj* o = a->GetLayer(l);
+        if (!o) {
+            lint.Report(file, "layer " + std::to_string(l) + " is absent");
+            continue;
+        }
+        const auto& times = o->GetOffsetTimes();
+        if (times.empty() || times.front() > 0.0f || !o->GetOffsetKey(0))
+            lint.Report(file, "layer " + std::to_string(l) + " has no offset key at time 0");
+    }
+    // The floor's speed, as play reads it from layer 4 for the floor enemies.
+    const SpriteObj* floor = a->GetLayer(4);
+    if (!floor || floor->GetOffsetCount() < 2) {
+        lint.Report(file, "layer 4 (the floor) does not scroll");
+        return;
+    }
+    const float duration = floor->GetOffsetTimes().back();
+    const Vector2* first = floor->GetOffsetKey(0);
+    const Vector2* last = floor->GetOffsetKey(floor->GetOffsetCount() - 1);
+    const float speed = duration > 0 && first && last ? (last->x - first->x) / duration : 0.0f;
+    if (speed > -20.0f || speed < -80.0f)
+        lint.Report(file, "the floor (layer 4) moves at " + Number(speed) +
+                              " pixels a second; floor enemies need it leftward, -20 to -80");
+}
+
+std::unique_ptr<Sprite> Load(const char* file, Lint& lint) {
+    auto s = std::make_unique<Sprite>();
+    s->SetImageCache(&lint.Cache());
+    if (!s->LoadFromFile(file)) return nullptr; // the sprite checks report it
+    return s;
+}
+
+} // namespace
 
 std::string Number(float v) {
     char buf[32];
@@ -44,21 +97,7 @@ bool SamePicture(const SpritePicture* a, const SpritePicture* b) {
     return PathKey(a->GetFileName().GetBuffer()) == PathKey(b->GetFileName().GetBuffer());
 }
 
-// Rows whose action 0 (row 14: actions 0 to 3) is drawn by heading.
-bool IsHeadingRow(int row) {
-    return row == SPR_HEROBULLET01 || row == SPR_HEROMISSILE01 || row == SPR_HEROMISSILE02 ||
-           row == SPR_HEROPIN01 || (row >= SPR_ENMISSILE01 && row < SPR_ENMISSILE01 + 8) ||
-           row == SPR_PINBULLET01 || row == SPR_MARINESPHEREPART || row == SPR_LASERPART ||
-           row == SPR_THUNDERPART;
-}
-
-// Rows drawn centred on a position tested by a square or by their bounds.
-bool IsCentredRow(int row) {
-    return (row >= SPR_TARGET && row <= SPR_BUBBLEBULLET01) || row == SPR_ITEM;
-}
-
-void CheckHeading(const std::string& file, int row, const Sprite& s, Lint& lint) {
-    const int actions = row == SPR_HEROBULLET01 ? 4 : 1;
+void CheckHeading(const std::string& file, const Sprite& s, int actions, Lint& lint) {
     const SpriteAction* first = s.GetAction(0);
     const float d = first ? first->GetDuration() : 0.0f;
     if (d <= 0.0f) {
@@ -107,46 +146,6 @@ void CheckLasting(const std::string& file, const Sprite& s, int action, float se
                               Number(seconds) + " s");
 }
 
-void CheckBackground(const std::string& file, const Sprite& s, Lint& lint) {
-    const SpriteAction* a = s.GetAction(0);
-    if (!a || a->GetLayerCount() != 12) {
-        lint.Report(file, "a background needs action 0 with 12 layers");
-        return;
-    }
-    for (int l = 0; l < 12; ++l) {
-        const SpriteObj* o = a->GetLayer(l);
-        if (!o) {
-            lint.Report(file, "layer " + std::to_string(l) + " is absent");
-            continue;
-        }
-        const auto& times = o->GetOffsetTimes();
-        if (times.empty() || times.front() > 0.0f || !o->GetOffsetKey(0))
-            lint.Report(file, "layer " + std::to_string(l) + " has no offset key at time 0");
-    }
-    // The floor's speed, as play reads it from layer 4 for the floor enemies.
-    const SpriteObj* floor = a->GetLayer(4);
-    if (!floor || floor->GetOffsetCount() < 2) {
-        lint.Report(file, "layer 4 (the floor) does not scroll");
-        return;
-    }
-    const float duration = floor->GetOffsetTimes().back();
-    const Vector2* first = floor->GetOffsetKey(0);
-    const Vector2* last = floor->GetOffsetKey(floor->GetOffsetCount() - 1);
-    const float speed = duration > 0 && first && last ? (last->x - first->x) / duration : 0.0f;
-    if (speed > -20.0f || speed < -80.0f)
-        lint.Report(file, "the floor (layer 4) moves at " + Number(speed) +
-                              " pixels a second; floor enemies need it leftward, -20 to -80");
-}
-
-std::unique_ptr<Sprite> Load(const char* file, Lint& lint) {
-    auto s = std::make_unique<Sprite>();
-    s->SetImageCache(&lint.Cache());
-    if (!s->LoadFromFile(file)) return nullptr; // the sprite checks report it
-    return s;
-}
-
-} // namespace
-
 void AddPlayCollisionSprites(Options& options) {
     options.collisionSprites.push_back(kPlaySpriteFiles[SPR_SUB01NEEDLEBALL]);
     for (int row = SPR_SUB01BODY; row <= SPR_LAST_BOSS_ROW; ++row)
@@ -163,7 +162,7 @@ void CheckPlayData(Lint& lint) {
         if (!Exists(file)) continue;
         const auto s = Load(file, lint);
         if (!s) continue;
-        if (IsHeadingRow(row)) CheckHeading(file, row, *s, lint);
+        if (IsHeadingRow(row)) CheckHeading(file, *s, row == SPR_HEROBULLET01 ? 4 : 1, lint);
         if (IsCentredRow(row)) CheckCentred(file, *s, lint);
         const bool onGun =
             row == SPR_MARINESPHEREPART || row == SPR_LASERPART || row == SPR_THUNDERPART;
@@ -180,15 +179,7 @@ void CheckPlayData(Lint& lint) {
         if (row == SPR_MISSIONSTART || row == SPR_SURVIVALSTART)
             CheckLasting(file, *s, 0, 2.5f, lint);
         if (row == SPR_WARNING) CheckLasting(file, *s, 0, 3.0f, lint);
-        // Boss volleys timed into an action, which must outlast the time by a frame or the
-        // volley never comes: the launcher of missions 9 and 19 fires 0.25 s into its attack,
-        // the swimmer of missions 2 and 12 its star and its fan 0.42 s into actions 4 and 8.
-        if (row == GetShipLook(SHIP_BOSS01GUN02)->m_nBodyRow)
-            CheckLasting(file, *s, 0, 0.27f, lint);
-        if (row == GetShipLook(SHIP_BOSS02)->m_nBodyRow) {
-            CheckLasting(file, *s, 4, 0.45f, lint);
-            CheckLasting(file, *s, 8, 0.45f, lint);
-        }
+        CheckShipRow(file, row, *s, lint);
         if (row == SPR_LOAD) CheckLasting(file, *s, 1, 0.9f, lint);
         if (row == SPR_GAGENUM && s->GetActionCount() < 10)
             lint.Report(file, "the digits need actions 0 to 9");

@@ -5,8 +5,8 @@
 // centred on their position; the weapons fitted to the submarine's gun turn with the gun's
 // duration; the hit-tested rows can be hit (keyed pictures carry a plane); every background has
 // 12 layers with an offset key at 0 and a floor that scrolls left at a speed floor enemies can
-// ride; the flash, banner and loading actions last as long as play shows them; every sound and
-// piece of music loads.
+// ride; the flash, banner and loading actions last as long as play shows them; the fleet's rows
+// keep the rules of ShipChecks.h; every sound and piece of music loads.
 #pragma once
 
 namespace datalint {

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "tools/datalint/Lint.h"
+#include "tools/datalint/PlayRules.h"
 #include "tools/datalint/SpriteModel.h"
 
 #include <cstdio>
@@ -11,12 +12,6 @@ namespace {
 
 std::string Quoted(const String& s) {
     return std::string("\"") + s.GetBuffer() + "\"";
-}
-
-std::string Number(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
 }
 
 // Where in the file a problem lies: "sprite "S" action "A" layer 2".
@@ -78,6 +73,16 @@ void CheckLayer(const std::string& file, const Place& at, const SpriteObj& o, bo
     CheckTrack(file, at, "alpha", o.GetAlphaCount(), o.GetAlphaTimes(), lint);
     if (o.GetPictureCount() > 0 && o.GetOffsetCount() == 0)
         lint.Report(file, at.text + ": pictures but no offset key (the layer draws nothing)");
+    // Before a track's first key the layer has nothing to draw and no bounds to be hit in.
+    else if (o.GetPictureCount() > 0 && o.GetOffsetTimes().front() > 0.0f)
+        lint.Report(file, at.text + ": the first offset key is at " +
+                              Number(o.GetOffsetTimes().front()) +
+                              " s, not 0 (the layer draws nothing before it)");
+    if (o.GetPictureCount() > 0 && !o.GetPictureTimes().empty() &&
+        o.GetPictureTimes().front() > 0.0f)
+        lint.Report(file, at.text + ": the first picture starts at " +
+                              Number(o.GetPictureTimes().front()) +
+                              " s, not 0 (the layer draws nothing before it)");
     for (int i = 0; i < o.GetAlphaCount(); ++i) {
         const float* a = o.GetAlphaKey(i);
         if (a && !(*a >= 0.0f && *a <= 1.0f))

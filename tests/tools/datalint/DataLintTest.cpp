@@ -120,6 +120,21 @@ TEST_F(DataLintTest, EachBreachIsReported) {
              t.WriteSprite("a.spr", OneLayer("A", l));
          },
          "offset times not ascending at key 1 (0.5 then 0.25)"},
+        {"a layer whose offsets start late",
+         [](DataLintTest& t) {
+             SprLayer l = StillLayer(Pic("Data\\Img\\Ship.tga"));
+             SetOffsets(l, {{0, 0}, {4, 0}}, {0.25f, 1.0f}, false, true);
+             t.WriteSprite("a.spr", OneLayer("A", l));
+         },
+         "layer 0: the first offset key is at 0.25 s, not 0 (the layer draws nothing before "
+         "it)"},
+        {"a layer whose pictures start late",
+         [](DataLintTest& t) {
+             SprLayer l = StillLayer(Pic("Data\\Img\\Ship.tga"));
+             l.pictureTimes = {0.5f};
+             t.WriteSprite("a.spr", OneLayer("A", l));
+         },
+         "layer 0: the first picture starts at 0.5 s, not 0"},
         {"alpha above 1",
          [](DataLintTest& t) {
              SprLayer l = StillLayer(Pic("Data\\Img\\Ship.tga"));
