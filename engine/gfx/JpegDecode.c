@@ -12,7 +12,8 @@
 struct ErrorManager {
     struct jpeg_error_mgr pub;
     jmp_buf jump;
-    int endedEarly; /* the data ran out: the library goes on with made-up data */
+    int endedEarly; /* the data ran out, or a marker cut the scan short: the library goes on
+                       with made-up data */
 };
 
 /* Nothing is printed: the loaders try every picture as a JPEG before the other formats, so a
@@ -22,11 +23,14 @@ static void ErrorExit(j_common_ptr cinfo) {
     longjmp(err->jump, 1);
 }
 
-/* Warnings are not shown; the one that matters is the end of the data. */
+/* Warnings are not shown; the ones that matter end the picture's data: the file's end, or a
+   marker inside the scan. Decoding stops there, so a few bytes that declare a huge picture cost
+   no more than the rows they hold. */
 static void EmitMessage(j_common_ptr cinfo, int level) {
     struct ErrorManager* err = (struct ErrorManager*)cinfo->err;
     if (level < 0) {
-        if (cinfo->err->msg_code == JWRN_JPEG_EOF) err->endedEarly = 1;
+        if (cinfo->err->msg_code == JWRN_JPEG_EOF || cinfo->err->msg_code == JWRN_HIT_MARKER)
+            err->endedEarly = 1;
         cinfo->err->num_warnings++;
     }
 }

@@ -421,6 +421,27 @@ TEST_F(ImageLoad, TruncatedJpegKeepsItsRowsAndZeros) {
     }
 }
 
+TEST_F(ImageLoad, AScanCutShortByAMarkerKeepsItsRowsAndZeros) {
+    // The scan ends in the middle and the end-of-image marker follows at once: what comes after
+    // the marker would be made up, so those rows stay black however large the picture claims.
+    RgbaImage img(64, 64);
+    std::mt19937 rng(7);
+    for (Rgba& p : img.pixels)
+        p = {static_cast<uint8_t>(180 + rng() % 40), static_cast<uint8_t>(180 + rng() % 40),
+             static_cast<uint8_t>(180 + rng() % 40), 255};
+    const Bytes full = writers::WriteJpeg(img, Quality(90));
+    Bytes cut(full.begin(), full.begin() + static_cast<ptrdiff_t>(full.size() / 2));
+    cut.push_back(0xFF);
+    cut.push_back(0xD9);
+    Image24 got;
+    ASSERT_TRUE(DecodeJpeg(cut.data(), cut.size(), got));
+    ASSERT_EQ(got.width, 64);
+    const size_t row = 64 * 3;
+    EXPECT_NEAR(got.pixels[got.pixels.size() - row], 200, 40); // the top row was decoded
+    EXPECT_EQ(got.pixels[0], 0);                               // the bottom row was not
+    EXPECT_EQ(got.pixels[row * 2], 0);
+}
+
 // Every GIF and TGA picture is offered to the JPEG decoder first: its refusal prints nothing.
 TEST(JpegDecode, RefusesOtherFormatsSilently) {
     const Bytes gif = writers::WriteGif(writers::ToIndexed(writers::RgbaImage(4, 4)));
