@@ -400,14 +400,19 @@ TEST_F(ImageLoad, JpegLoadsCloseToTheOriginal) {
     EXPECT_EQ(g.pixels[1], g.pixels[2]);
 }
 
-TEST_F(ImageLoad, TruncatedJpegKeepsItsRowsAndZeros) {
-    // Noise, so that most of the file is picture data and half of it ends inside the scan.
+// A 64 x 64 JPEG of light noise, so that most of the file is picture data.
+Bytes NoiseJpeg(unsigned seed) {
     RgbaImage img(64, 64);
-    std::mt19937 rng(12);
+    std::mt19937 rng(seed);
     for (Rgba& p : img.pixels)
         p = {static_cast<uint8_t>(180 + rng() % 40), static_cast<uint8_t>(180 + rng() % 40),
              static_cast<uint8_t>(180 + rng() % 40), 255};
-    const Bytes full = writers::WriteJpeg(img, Quality(90));
+    return writers::WriteJpeg(img, Quality(90));
+}
+
+TEST_F(ImageLoad, TruncatedJpegKeepsItsRowsAndZeros) {
+    // Half of the file ends inside the scan.
+    const Bytes full = NoiseJpeg(12);
     const Bytes cut(full.begin(), full.begin() + static_cast<ptrdiff_t>(full.size() / 2));
     Image24 got;
     ASSERT_TRUE(DecodeJpeg(cut.data(), cut.size(), got));
@@ -424,12 +429,7 @@ TEST_F(ImageLoad, TruncatedJpegKeepsItsRowsAndZeros) {
 TEST_F(ImageLoad, AScanCutShortByAMarkerKeepsItsRowsAndZeros) {
     // The scan ends in the middle and the end-of-image marker follows at once: what comes after
     // the marker would be made up, so those rows stay black however large the picture claims.
-    RgbaImage img(64, 64);
-    std::mt19937 rng(7);
-    for (Rgba& p : img.pixels)
-        p = {static_cast<uint8_t>(180 + rng() % 40), static_cast<uint8_t>(180 + rng() % 40),
-             static_cast<uint8_t>(180 + rng() % 40), 255};
-    const Bytes full = writers::WriteJpeg(img, Quality(90));
+    const Bytes full = NoiseJpeg(7);
     Bytes cut(full.begin(), full.begin() + static_cast<ptrdiff_t>(full.size() / 2));
     cut.push_back(0xFF);
     cut.push_back(0xD9);
