@@ -13,28 +13,25 @@
 // the peak particle count.
 // BM_BeamSweep: the submarine's laser sweeping over 200 bullets and 16 ships.
 // BM_EnemyLasers: 150 enemy lasers of length 100 that hit nothing, among 100 bullets.
-// BM_BusyFrame: one frame of the real play scene over the placeholder data set (mission 1, its
-// full-screen background layers, the heads-up display) with 3000 additive 32 x 32 particles and
-// two lasers: the simulation and the scene's own Render with the real blitters.
-#include "engine/app/GameRun.h"
+// BM_BusyFrame: one frame of the real play scene over the placeholder data set with a
+// background laid out as the generated set's (tests/game/support/BusyPlayFrame: mission 1, the
+// heads-up display) with 3000 additive 32 x 32 particles and two lasers: the simulation and the
+// scene's own Render with the real blitters. `play_bench --repeat-busy <count>` runs busy
+// frames untimed, for an instruction count.
 #include "engine/core/Random.h"
-#include "engine/gfx/Gf2D.h"
 #include "game/effects/Particle.h"
 #include "game/ships/HeroShip.h"
 #include "game/weapons/Bullet.h"
+#include "tests/game/support/BusyPlayFrame.h"
 #include "tests/game/support/CombatScene.h"
-#include "tests/game/support/PlayRunner.h"
-#include "tools/writers/SpriteWriter.h"
-#include "tools/writers/TgaWriter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <fstream>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -208,75 +205,48 @@ void BM_EnemyLasers(benchmark::State& state) {
 }
 BENCHMARK(BM_EnemyLasers)->Unit(benchmark::kMicrosecond);
 
-// The real play scene over the placeholder data set (its backgrounds are full-screen layers),
-// mission 1 loaded, its glow row a 32 x 32 soft disc with a plane.
 void BM_BusyFrame(benchmark::State& state) {
-    using namespace writers;
-    test::PlayDataSpec spec;
-    SprPicture disc;
-    disc.file = "Data\\GLOW32.TGA";
-    SprSprite glowSprite;
-    glowSprite.name = "BUBBLE01";
-    for (int i = 0; i < 3; ++i)
-        glowSprite.actions.push_back(SingleLayerAction("A" + std::to_string(i), StillLayer(disc)));
-    spec.sprites[SPR_BUBBLE01] = glowSprite;
-    test::PlayRunner play(spec);
-    {
-        RgbaImage img(32, 32, Rgba{0, 0, 0, 0});
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                const float d = std::hypot(static_cast<float>(x) + 0.5f - 16.0f,
-                                           static_cast<float>(y) + 0.5f - 16.0f) /
-                                16.0f;
-                if (d < 1.0f)
-                    img.At(x, y) = Rgba{40, 90, 160, static_cast<uint8_t>(255 * (1.0f - d))};
-            }
-        TgaOptions tga;
-        tga.bpp = 32;
-        const Bytes bytes = WriteTga(img, tga);
-        const std::filesystem::path file = test::GameFile(play.Folder(), disc.file);
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-    }
-    play.StartMission(1);
-    ScenePlay& scene = play.Scene();
-    HeroShip& hero = *scene.GetHeroShip();
-    hero.m_fGunAngle = 80.0f;
-    Bullet* beam =
-        scene.AddBullet(BL_HEROLASER1, 11, hero.GetMuzzlePos(), 80.0f, 0.0f, 0.0f, 0.0f, 1, 0);
-    beam->m_nSide = BULLET_SIDE_HERO;
-    static_cast<HeroLaser*>(beam)->m_pOwnerShip = &hero;
-    static_cast<HeroLaser*>(beam)->m_fBeamDuration = 1e9f;
-    auto* laser = static_cast<EnemyLaser*>(
-        scene.AddBullet(BL_ENLASER2, 12, {600, 100}, 225.0f, 0.0f, 0.0f, 0.0f, 1, 0));
-    laser->m_vStart = Vector2{650, 50};
-    laser->m_fMaxLength = 500.0f;
-    Sprite* glow = scene.GetSprite(SPR_BUBBLE01);
+    test::BusyPlayFrame busy;
     double drawSeconds = 0.0;
     for (auto _ : state) {
-        while (scene.m_Particles.GetCount() < 3000) {
-            const float x = RandomFloat(0, 640);
-            const float y = RandomFloat(0, 420);
-            Particle* p = scene.AddParticle(PARTICLE_MOVE, glow, 13, {x, y}, 0.0f, 20.0f, 0.0f,
-                                            0.0f, 1, 1.0f, 2.0f);
-            p->m_nBlendMode = GC_BLEND_ADDITIVE;
-        }
-        scene.ProcessShip(kDt);
-        scene.ProcessMissile(kDt);
-        scene.ProcessParticle(kDt);
+        busy.Simulate();
         const auto start = std::chrono::steady_clock::now();
-        scene.Render();
+        busy.Draw();
         drawSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["particles"] = scene.m_Particles.GetCount();
+    state.counters["particles"] = busy.Scene().m_Particles.GetCount();
     state.counters["draw ms"] =
         1e3 * drawSeconds / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
 
+// Frames 3 to count + 2 of the busy frame, alone in a function of their own so that an
+// instruction count can take them apart from the set-up and the first frames:
+// valgrind --tool=callgrind --toggle-collect='*RepeatBusyFrames*'.
+[[gnu::noinline]] void RepeatBusyFrames(test::BusyPlayFrame& busy, int64_t count) {
+    for (int64_t i = 0; i < count; ++i) {
+        busy.Simulate();
+        busy.Draw();
+    }
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+// `--repeat-busy <count>`: two busy frames, then count more with no timing around them.
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--repeat-busy") == 0) {
+        test::BusyPlayFrame busy;
+        for (int i = 0; i < 2; ++i) {
+            busy.Simulate();
+            busy.Draw();
+        }
+        RepeatBusyFrames(busy, std::atoll(argv[2]));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

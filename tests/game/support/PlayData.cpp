@@ -249,6 +249,10 @@ fs::path GameFile(const fs::path& folder, const std::string& gamePath) {
     return folder / relative;
 }
 
+void SaveGameFile(const fs::path& folder, const std::string& gamePath, const Bytes& bytes) {
+    Save(folder, gamePath, bytes);
+}
+
 void WritePlayData(const fs::path& folder, const PlayDataSpec& spec) {
     fs::create_directories(folder);
     Save(folder, kAtlas, AtlasPicture());

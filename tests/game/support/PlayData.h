@@ -107,5 +107,8 @@ private:
 
 // A file below a game folder as a game path names it ('\' separators).
 std::filesystem::path GameFile(const std::filesystem::path& folder, const std::string& gamePath);
+// Writes the file a game path names below the folder, making its folders; throws when it cannot.
+void SaveGameFile(const std::filesystem::path& folder, const std::string& gamePath,
+                  const writers::Bytes& bytes);
 
 } // namespace test
