@@ -131,7 +131,7 @@ struct Steps {
     static R Scale(R v, R k) { return V::template Srl<6>(V::Add(V::MulLo(v, k), V::Set(32))); }
 
     template <class Op>
-    static R Apply(R s, R d, R a) {
+    [[gnu::always_inline]] static R Apply(R s, R d, R a) {
         const R m31 = V::Set(31), m63 = V::Set(63);
         const R sr = V::template Srl<11>(s), sg = V::And(V::template Srl<5>(s), m63),
                 sb = V::And(s, m31);
@@ -155,24 +155,34 @@ struct Steps {
             return out;
     }
 
-    // N pixels from column `at`; lanes set in `done` are left as they are. Step and Segment are
+    // N pixels from column `at` as the step draws them, into `out`; lanes set in `done` keep
+    // the row's pixels. False when the step writes nothing. StepValue, Step and Segment are
     // always inlined: as calls of their own, each run would set up the constants again.
     template <class Op, AlphaSource::Kind Kind, bool Mirror>
-    [[gnu::always_inline]] static void Step(uint16_t* d, const uint16_t* s, const uint8_t* p,
-                                            int at, R done, const StepParams& a) {
+    [[gnu::always_inline]] static bool StepValue(const uint16_t* d, const uint16_t* s,
+                                                 const uint8_t* p, int at, R done,
+                                                 const StepParams& a, R& out) {
         const R sv = Source<Mirror>(s, at);
         const R av = Levels<Kind, Mirror>(p, at, a);
         const R m63 = V::Set(63);
         R skip = V::Or(V::CmpEq(av, V::Zero()), V::CmpGt(av, m63));
         if (a.keyed) skip = V::Or(skip, V::CmpEq(sv, V::Set(a.key)));
         skip = V::Or(skip, done);
-        if (V::AllSet(skip)) return;
+        if (V::AllSet(skip)) return false;
         if (Op::kCopiesAt63 && V::NoneSet(skip) && V::AllSet(V::CmpEq(av, m63))) {
-            V::Store(d + at, sv); // all opaque: the blend would give the source
-            return;
+            out = sv; // all opaque: the blend would give the source
+            return true;
         }
         const R dv = V::Load(d + at);
-        V::Store(d + at, V::Select(skip, dv, Apply<Op>(sv, dv, av)));
+        out = V::Select(skip, dv, Apply<Op>(sv, dv, av));
+        return true;
+    }
+
+    template <class Op, AlphaSource::Kind Kind, bool Mirror>
+    [[gnu::always_inline]] static void Step(uint16_t* d, const uint16_t* s, const uint8_t* p,
+                                            int at, R done, const StepParams& a) {
+        R v;
+        if (StepValue<Op, Kind, Mirror>(d, s, p, at, done, a, v)) V::Store(d + at, v);
     }
 
     // Columns [from, to) of a row w >= N pixels wide: d at column 0, and s, p at the source pixel
@@ -183,9 +193,21 @@ struct Steps {
                                                int from, int to, int w, const StepParams& a) {
         if (to - from >= N) {
             int i = from;
-            for (; i + N <= to; i += N) Step<Op, Kind, Mirror>(d, s, p, i, V::Zero(), a);
-            // The last N pixels, overlapping some already drawn: those lanes are kept.
-            if (i < to) Step<Op, Kind, Mirror>(d, s, p, to - N, V::LanesBelow(i - (to - N)), a);
+            for (; i + 2 * N <= to; i += N) Step<Op, Kind, Mirror>(d, s, p, i, V::Zero(), a);
+            if (i + N == to) {
+                Step<Op, Kind, Mirror>(d, s, p, i, V::Zero(), a);
+                return;
+            }
+            // The last N + 1 to 2N - 1 pixels, as two steps that overlap: both read the row
+            // before either writes, and the later one writes first, so that the earlier one's
+            // lanes are the ones that stay. Reading pixels that a step has just written, at
+            // another offset, would wait for that write to land in memory.
+            R head = V::Zero(), tail = V::Zero();
+            const bool writeTail = StepValue<Op, Kind, Mirror>(
+                d, s, p, to - N, V::LanesBelow(i + N - (to - N)), a, tail);
+            const bool writeHead = StepValue<Op, Kind, Mirror>(d, s, p, i, V::Zero(), a, head);
+            if (writeTail) V::Store(d + to - N, tail);
+            if (writeHead) V::Store(d + i, head);
             return;
         }
         // A short span: one step placed over it inside the row, the other lanes kept.
