@@ -27,7 +27,7 @@ using namespace datagen::play;
 using datagen::Manifest;
 namespace pal = palette;
 
-const ShipBox kBox{-216, -196, 302, 236};
+const ShipBox kBox{-232, -196, 318, 236};
 
 struct Lens {
     double x, y;
@@ -49,8 +49,17 @@ void LensPort(Canvas& c, const Lens& l, double light) {
            true);
     c.Stroke(Paint::Solid(pal::Outline), 1.2);
     if (light > 0) {
-        c.Glow(l.x, l.y, 6 + 14 * light, pal::FireOrange, 0.5 + 0.4 * light);
-        c.Glow(l.x, l.y, 3 + 6 * light, pal::FireYellow, light);
+        // The charge swells round the lens so the attack reads before the beams leave.
+        c.Glow(l.x, l.y, 8 + 20 * light, pal::FireOrange, 0.45 + 0.5 * light);
+        c.Glow(l.x, l.y, 4 + 8 * light, pal::FireYellow, light);
+    }
+    if (light > 0.65) {
+        // The blaze: a white-hot core and a flare along the beam's line.
+        c.Glow(l.x, l.y, 6, pal::Energy, light);
+        c.NewPath();
+        c.Ellipse(l.x - 4, l.y, 20 * light, 2.5);
+        c.Fill(Paint::Radial(l.x - 4, l.y, 0, 20 * light,
+                             {{0.0, pal::Energy, light}, {1.0, pal::FireYellow, 0.0}}));
     }
 }
 
