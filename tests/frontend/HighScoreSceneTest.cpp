@@ -126,6 +126,7 @@ protected:
     }
     // Enters the page with the play mode and, when pending, a result.
     void Open(int mode, bool pending, int score = 0, float time = 0, int mission = 0) {
+        run.reset(); // one runner at a time: each sets up the game's shared services
         run = std::make_unique<test::SceneRunner>();
         GameRun& g = run->GetGameRun();
         g.m_PlayerName = "Ace";

@@ -82,12 +82,14 @@ TEST_P(CampaignSoak, TheMissionRunsFromItsOpenWaterThroughItsBossToWhatComesNext
     EXPECT_EQ(m.m_nKills, kills + 1);
     EXPECT_EQ(m.m_nScore, score + bossScore);
 
+    // The mission's record goes with the scene once the summary is left.
+    const int missionScore = m.m_nScore;
     ASSERT_NO_FATAL_FAILURE(ContinueFromTheSummary(fight));
     fight.Play().Frame();
     const Scene* now = fight.Play().Runner().GetGameRun().GetCurrent();
     ASSERT_NE(now, nullptr);
     EXPECT_EQ(now->GetName(), next);
-    EXPECT_EQ(fight.Play().Run().m_PlayerData.m_nScore, kStartScore + m.m_nScore);
+    EXPECT_EQ(fight.Play().Run().m_PlayerData.m_nScore, kStartScore + missionScore);
     if (!final) {
         EXPECT_EQ(fight.Play().Run().m_PlayerData.m_nMission, mission + 1);
         return;
@@ -95,7 +97,7 @@ TEST_P(CampaignSoak, TheMissionRunsFromItsOpenWaterThroughItsBossToWhatComesNext
     HighScoreTables t;
     LoadHighScores(kHighScoreFile, t, HighScoreTables{});
     ASSERT_FALSE(t.campaign.empty());
-    EXPECT_EQ(t.campaign[0].score, kStartScore + m.m_nScore);
+    EXPECT_EQ(t.campaign[0].score, kStartScore + missionScore);
 }
 
 std::string MissionName(const testing::TestParamInfo<int>& mission) {
