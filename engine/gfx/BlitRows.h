@@ -37,6 +37,9 @@ struct RunWalk {
     int sx, end;   // the source columns [sx, end)
     int h;         // rows
     bool whole;    // sx == 0 and end is the source's width: no run needs cutting
+    // For an additive draw by the plane alone, the list's AddTerms laid out as src, or null:
+    // the steps then add them to the destination, and read neither the pixels nor the plane.
+    const uint16_t* terms = nullptr;
 };
 
 // The alpha and additive loops and the run walks take sixteen pixels per step where the machine

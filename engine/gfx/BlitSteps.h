@@ -27,9 +27,16 @@ struct StepParams {
 
 struct BlendOp {
     static constexpr bool kCopiesAt63 = true;
+    static constexpr bool kTerms = false;
 };
 struct AddOp {
     static constexpr bool kCopiesAt63 = false;
+    static constexpr bool kTerms = false;
+};
+// The additive blend by the plane alone over a picture's AddTerms: the source read is the terms.
+struct AddTermsOp {
+    static constexpr bool kCopiesAt63 = false;
+    static constexpr bool kTerms = true;
 };
 
 // n pixels, sizeof(T) <= 2 n <= 2 sizeof(T), as two overlapping moves of T.
@@ -155,6 +162,17 @@ struct Steps {
             return out;
     }
 
+    // d plus the terms t, field by field, each limited to its largest value. Every field of a
+    // term is at most its largest value, so no sum leaves the positive 16-bit range.
+    static R AddTerms(R d, R t) {
+        const R m31 = V::Set(31), mGreen = V::Set(0x07E0);
+        const R r = V::template Sll<11>(
+            V::Min(V::Add(V::template Srl<11>(d), V::template Srl<11>(t)), m31));
+        const R g = V::Min(V::Add(V::And(d, mGreen), V::And(t, mGreen)), mGreen);
+        const R b = V::Min(V::Add(V::And(d, m31), V::And(t, m31)), m31);
+        return V::Or(V::Or(r, g), b);
+    }
+
     // N pixels from column `at` as the step draws them, into `out`; lanes set in `done` keep
     // the row's pixels. False when the step writes nothing. StepValue, Step and Segment are
     // always inlined: as calls of their own, each run would set up the constants again.
@@ -162,6 +180,14 @@ struct Steps {
     [[gnu::always_inline]] static bool StepValue(const uint16_t* d, const uint16_t* s,
                                                  const uint8_t* p, int at, R done,
                                                  const StepParams& a, R& out) {
+        if constexpr (Op::kTerms) {
+            // A term of 0 leaves its pixel as it is: the lanes outside the step's pixels get 0.
+            (void)p, (void)a;
+            const R t = V::AndNot(done, Source<Mirror>(s, at));
+            if (V::AllSet(V::CmpEq(t, V::Zero()))) return false; // NoneSet reads masks only
+            out = AddTerms(V::Load(d + at), t);
+            return true;
+        }
         const R sv = Source<Mirror>(s, at);
         const R av = Levels<Kind, Mirror>(p, at, a);
         const R m63 = V::Set(63);
@@ -255,9 +281,10 @@ struct Steps {
     static void AlphaRunsT(const RunWalk& k, const StepParams& a) {
         const int w = k.end - k.sx;
         uint16_t* dRow = k.dst;
-        // The source pixel shown at destination column 0 of the row.
-        const uint16_t* sRow = k.src + (Mirror ? k.end - 1 : k.sx);
-        const uint8_t* pRow = k.plane ? k.plane + (Mirror ? k.end - 1 : k.sx) : nullptr;
+        // The source pixel (or its term) shown at destination column 0 of the row.
+        const uint16_t* sRow = (Op::kTerms ? k.terms : k.src) + (Mirror ? k.end - 1 : k.sx);
+        const uint8_t* pRow =
+            k.plane && !Op::kTerms ? k.plane + (Mirror ? k.end - 1 : k.sx) : nullptr;
         const gfx::Span* run = k.runs + k.rowStarts[0];
         for (int j = 1; j <= k.h; ++j, dRow += k.pitch, sRow += k.srcPitch) {
             const gfx::Span* const last = k.runs + k.rowStarts[j];
@@ -350,7 +377,12 @@ struct Dispatch {
     static void AlphaRuns(const RunWalk& k, const AlphaSource& a, bool keyed, uint16_t key,
                           bool mirror, bool additive, bool copyOpaque) {
         const StepParams p{a.level, a.factor, keyed, key};
-        if (additive) {
+        if (additive && k.terms && a.kind == AlphaSource::Plane) {
+            if (mirror)
+                S::template AlphaRuns<AddTermsOp, AlphaSource::Plane, true, false>(k, p);
+            else
+                S::template AlphaRuns<AddTermsOp, AlphaSource::Plane, false, false>(k, p);
+        } else if (additive) {
             if (mirror)
                 AlphaRunsOf<AddOp, true>(k, p, a.kind, false);
             else

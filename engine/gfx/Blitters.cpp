@@ -124,6 +124,11 @@ void Run(DDSurface& dst, const DDSurface& src, const BlitRect& r, const Job& job
     const bool copyRuns =
         packedOk && (job.op == RowOp::KeyedCopy || (copyOpaque && !spans->HasPartialRuns()));
     const ptrdiff_t top = static_cast<ptrdiff_t>(r.sy) * SW;
+    // An additive draw by the plane alone adds terms made once per picture, so that each draw
+    // does not scale every pixel again; they too are a copy taken before this blit.
+    const uint16_t* terms = packedOk && job.op == RowOp::Add && job.alpha.kind == AlphaSource::Plane
+                                ? spans->AddTerms(srcPx, srcPlane)
+                                : nullptr;
     const gfx::RunWalk walk{spans->RowStarts() + r.sy,
                             spans->Runs(),
                             (copyRuns || copyOpaque) && job.mirror ? spans->PackedMirrored()
@@ -136,7 +141,8 @@ void Run(DDSurface& dst, const DDSurface& src, const BlitRect& r, const Job& job
                             sx,
                             sx + w,
                             static_cast<int>(r.h),
-                            sx == 0 && w == SW};
+                            sx == 0 && w == SW,
+                            terms ? terms + top : nullptr};
     if (copyRuns) { // the hottest case of all
         gfx::CopyRuns(walk, job.mirror);
         return;

@@ -1,4 +1,5 @@
 #include "engine/gfx/SpanList.h"
+#include "engine/gfx/PixelOps.h"
 
 #include <algorithm>
 
@@ -16,6 +17,8 @@ void SpanList::Build(const uint16_t* pixels, const uint8_t* plane, int w, int h,
                      uint16_t key) {
     m_Kind = kind;
     m_Key = key;
+    m_nWidth = w;
+    m_AddTerms.clear();
     m_RowStart.assign(static_cast<size_t>(h) + 1, 0);
     m_Spans.clear();
     m_Packed.clear();
@@ -90,6 +93,21 @@ const uint16_t* SpanList::PackedMirrored() const {
         }
     }
     return m_PackedMirrored.data();
+}
+
+const uint16_t* SpanList::AddTerms(const uint16_t* pixels, const uint8_t* plane) const {
+    if (m_Kind == SpanKind::Key || !plane) return nullptr;
+    const size_t n = static_cast<size_t>(m_nWidth) * (m_RowStart.size() - 1);
+    if (m_AddTerms.size() != n) {
+        m_AddTerms.assign(n, 0);
+        for (size_t i = 0; i < n; ++i) {
+            const int a = plane[i];
+            if (a == 0 || a > 63 || (m_Kind == SpanKind::PlaneKeyed && pixels[i] == m_Key))
+                continue;
+            m_AddTerms[i] = AddPixel(pixels[i], 0, a);
+        }
+    }
+    return m_AddTerms.data();
 }
 
 } // namespace gfx

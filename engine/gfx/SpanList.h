@@ -51,6 +51,12 @@ public:
     // The same with each run turned round (made on the first call): a mirrored copy reads them
     // forwards, as a plain copy does.
     const uint16_t* PackedMirrored() const;
+    // What an additive draw at full strength adds to each pixel under it: the picture's pixel
+    // scaled by its plane value, as AddPixel adds it onto black, and 0 wherever that draw leaves
+    // the pixel under it as it is (plane 0 or above 63, and the key pixels of a PlaneKeyed
+    // list). Row-major like the picture; made on the first call from the pixels and plane the
+    // list was built from, which must be the picture's as they still are. Null for a Key list.
+    const uint16_t* AddTerms(const uint16_t* pixels, const uint8_t* plane) const;
     // The runs of row y are Runs()[RowStarts()[y]] up to Runs()[RowStarts()[y + 1]], in order.
     const uint32_t* RowStarts() const { return m_RowStart.data(); }
     const Span* Runs() const { return m_Spans.data(); }
@@ -60,6 +66,8 @@ private:
     std::vector<Span> m_Spans;
     std::vector<uint16_t> m_Packed;
     mutable std::vector<uint16_t> m_PackedMirrored;
+    mutable std::vector<uint16_t> m_AddTerms;
+    int m_nWidth = 0;
     SpanKind m_Kind = SpanKind::Key;
     uint16_t m_Key = 0;
     bool m_bValid = false;

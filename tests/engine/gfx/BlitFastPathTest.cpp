@@ -18,9 +18,9 @@ struct Picture {
 
 // Pixels with long runs of the key and of plane 0 / 63, so that skipped, opaque and partial runs
 // and the vector loops' all-skip and all-copy steps all occur; and runs of the key colour under
-// a plane above 0, which a keyed blend skips inside its opaque and partial runs. With
-// opaqueOnly the plane holds 0 and 63 alone, in runs long enough to be copied: a picture with no
-// partial run.
+// a plane above 0, which a keyed blend skips inside its opaque and partial runs, some of them
+// above 63, which every blend skips. With opaqueOnly the plane holds 0 and 63 alone, in runs
+// long enough to be copied: a picture with no partial run.
 void MakePicture(Picture& p, std::mt19937& rng, int w, int h, uint16_t key, bool plane,
                  int longestRun = 24, bool opaqueOnly = false) {
     std::vector<uint16_t> px(static_cast<size_t>(w * h));
@@ -37,6 +37,7 @@ void MakePicture(Picture& p, std::mt19937& rng, int w, int h, uint16_t key, bool
             if (plane)
                 alpha[i] = static_cast<uint8_t>(k == 0                           ? 0
                                                 : opaqueOnly || k == 1 || k == 4 ? 63
+                                                : k == 5                         ? any(rng) % 256
                                                                                  : any(rng) % 64);
         }
     }
