@@ -116,10 +116,12 @@ bool LoadEventScript(const std::string& path, std::vector<TimedEvent>& out, std:
     return true;
 }
 
-ScriptedBackend::ScriptedBackend(std::unique_ptr<Backend> inner, std::vector<TimedEvent> script)
-    : m_pInner(std::move(inner)), m_Script(script.begin(), script.end()) {}
+ScriptedBackend::ScriptedBackend(std::unique_ptr<Backend> inner, std::vector<TimedEvent> script,
+                                 ScriptClock clock)
+    : m_pInner(std::move(inner)), m_Script(script.begin(), script.end()), m_Clock(clock) {}
 
 uint32_t ScriptedBackend::Ticks() {
+    if (m_Clock == ScriptClock::Inner) return m_pInner->Ticks();
     return static_cast<uint32_t>(m_nFrames * 1000 / kFramesPerSecond);
 }
 

@@ -46,15 +46,21 @@ bool ParseEventScript(std::string_view text, std::vector<TimedEvent>& out, std::
 // The same for a file (a path of the system, not a game path); false also when it cannot be read.
 bool LoadEventScript(const std::string& path, std::vector<TimedEvent>& out, std::string& error);
 
+// The clock a script is played by: the frames shown (kFramesPerSecond to a second), or the inner
+// back end's own (a replay sets it to its frames' time at its step, so that a script means the
+// same moments of play whatever the step and however many frames a loading screen shows).
+enum class ScriptClock { FramesShown, Inner };
+
 // A back end that plays a script through another one. Every call goes to the inner back end but
-// the clock: Ticks counts the frames shown, kFramesPerSecond to a second. An event of the script
-// is handed out, ahead of the system's, once its time has come on that clock. The polled keyboard
-// shows the scripted keys as well as the real ones.
+// the clock: Ticks is the script's clock. An event of the script is handed out, ahead of the
+// system's, once its time has come on that clock. The polled keyboard shows the scripted keys as
+// well as the real ones.
 class ScriptedBackend : public Backend {
 public:
     static constexpr uint32_t kFramesPerSecond = 60;
 
-    ScriptedBackend(std::unique_ptr<Backend> inner, std::vector<TimedEvent> script);
+    ScriptedBackend(std::unique_ptr<Backend> inner, std::vector<TimedEvent> script,
+                    ScriptClock clock = ScriptClock::FramesShown);
 
     bool OpenWindow(const WindowSpec& spec) override { return m_pInner->OpenWindow(spec); }
     void ShowWindow() override { m_pInner->ShowWindow(); }
@@ -70,7 +76,7 @@ public:
     Controllers& GetControllers() override { return m_pInner->GetControllers(); }
     AudioOutput& GetAudio() override { return m_pInner->GetAudio(); }
     Clipboard& GetClipboard() override { return m_pInner->GetClipboard(); }
-    // Milliseconds of the frames shown so far, at the fixed step.
+    // Milliseconds on the script's clock.
     uint32_t Ticks() override;
     bool Present(const uint16_t* pixels, int pitch) override;
     void ShowMessageBox(const std::string& text, const std::string& caption, BoxIcon icon,
@@ -87,6 +93,7 @@ private:
 
     std::unique_ptr<Backend> m_pInner;
     std::deque<TimedEvent> m_Script;
+    ScriptClock m_Clock;
     uint64_t m_nFrames = 0;
     KeyState m_ScriptedKeys; // the keys the script holds down
 };

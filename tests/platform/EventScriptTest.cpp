@@ -102,6 +102,24 @@ TEST(EventScript, PlaysItsEventsByTheFramesShownAheadOfTheSystemsAndHoldsItsKeys
     EXPECT_EQ(keys[28], 0);
 }
 
+TEST(EventScript, PlaysByTheInnerClockWhenAskedWhateverTheFramesShown) {
+    auto inner = std::make_unique<plat::HeadlessBackend>();
+    plat::HeadlessBackend& sys = *inner;
+    std::vector<plat::TimedEvent> script;
+    std::string error;
+    ASSERT_TRUE(plat::ParseEventScript("100 key down 13 28", script, error));
+    plat::ScriptedBackend scripted(std::move(inner), script, plat::ScriptClock::Inner);
+    const std::vector<uint16_t> frame(640 * 480, 0);
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(scripted.Present(frame.data(), 640)); // a load screen
+    plat::Event e;
+    sys.SetTicks(99);
+    EXPECT_EQ(scripted.Ticks(), 99u);
+    EXPECT_FALSE(scripted.TakeEvent(e));
+    sys.SetTicks(100);
+    ASSERT_TRUE(scripted.TakeEvent(e));
+    EXPECT_EQ(test::Describe(e), "key down 13 28");
+}
+
 TEST(EventScript, TheEnvironmentNamesTheScriptOrLeavesTheBackEndAsItIs) {
     test::ScratchDir dir("eventscript");
     const std::string good = dir.Write("walk.txt", "10 close\n").string();
