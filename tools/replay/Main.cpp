@@ -3,15 +3,22 @@
 // recorded one.
 //
 //   replay <game folder> <script> [--mission N | --survival] [--fps N] [--counter N]
-//          [--frames N] [--every N] [--work DIR] [--write FILE | --expect FILE | --differ FILE]
+//          [--upgrades L,L,...] [--frames N] [--every N] [--draw-every N] [--work DIR]
+//          [--shots DIR] [--write FILE | --expect FILE | --differ FILE]
 //
 // The run happens in a copy of the game folder made in the work folder (default "replay-work"
 // in the current folder), so that the set stays as it is. --write records the summary (a golden
 // file); --expect exits 0 only when the summary is the recorded one, else 1 with the first line
-// that differs; --differ exits 0 only when it is not (a run at another step must differ).
-// Lines of a recording that start with '#' are comments.
+// that differs; --differ exits 0 only when it is not (a run at another step must differ; a
+// shorter run is compared with the recording's first lines). --draw-every draws only every n-th
+// frame (and the one that loads the mission): the summary stays the same, the run is quicker.
+// Lines of a recording that start with '#' are comments. --upgrades gives the profile's 12
+// upgrade levels (0 to 3) in the order of the shop's items, for a player who has bought them
+// (a fresh profile has none). --shots writes the frame of every summary as a BMP file into the
+// folder (made when missing), to look at what the replay plays.
 #include "tools/replay/Replay.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +32,8 @@ namespace fs = std::filesystem;
 
 int Usage() {
     std::fputs("usage: replay <game folder> <script> [--mission N | --survival] [--fps N]\n"
-               "              [--counter N] [--frames N] [--every N] [--work DIR]\n"
+               "              [--counter N] [--upgrades L,L,...] [--frames N] [--every N]\n"
+               "              [--draw-every N] [--work DIR] [--shots DIR]\n"
                "              [--write FILE | --expect FILE | --differ FILE]\n",
                stderr);
     return 2;
@@ -60,6 +68,21 @@ bool Mirror(const fs::path& from, const fs::path& to, std::string& error) {
         }
     }
     return !ec;
+}
+
+// Twelve levels 0 to 3, comma-separated.
+bool ParseLevels(const std::string& text, std::array<int, kUpgradeItemCount>& out) {
+    size_t at = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const size_t end = i + 1 < out.size() ? text.find(',', at) : text.size();
+        long long n = 0;
+        if (end == std::string::npos ||
+            !ParseNumber(text.substr(at, end - at).c_str(), 0, kMaxUpgradeLevel, n))
+            return false;
+        out[i] = static_cast<int>(n);
+        at = end + 1;
+    }
+    return true;
 }
 
 std::vector<std::string> ReadRecording(const std::string& path, bool& ok) {
@@ -101,6 +124,9 @@ int main(int argc, char** argv) {
             options.counter = static_cast<uint32_t>(n);
             header += " --counter " + std::to_string(n);
             ++i;
+        } else if (arg == "--upgrades" && hasValue && ParseLevels(argv[i + 1], options.upgrades)) {
+            header += std::string(" --upgrades ") + argv[i + 1];
+            ++i;
         } else if (arg == "--frames" && hasValue && ParseNumber(argv[i + 1], 0, 10000000, n)) {
             options.frames = static_cast<int>(n);
             header += " --frames " + std::to_string(n);
@@ -109,8 +135,13 @@ int main(int argc, char** argv) {
             options.every = static_cast<int>(n);
             header += " --every " + std::to_string(n);
             ++i;
+        } else if (arg == "--draw-every" && hasValue && ParseNumber(argv[i + 1], 1, 10000000, n)) {
+            options.drawEvery = static_cast<int>(n);
+            ++i;
         } else if (arg == "--work" && hasValue) {
             work = fs::absolute(argv[++i]);
+        } else if (arg == "--shots" && hasValue) {
+            options.shots = fs::absolute(argv[++i]).string();
         } else if (arg == "--write" && hasValue) {
             write = fs::absolute(argv[++i]).string();
         } else if (arg == "--expect" && hasValue) {
@@ -126,6 +157,11 @@ int main(int argc, char** argv) {
     std::string error;
     if (!plat::LoadEventScript(scriptPath, script, error)) {
         std::fprintf(stderr, "replay: %s: %s\n", scriptPath.c_str(), error.c_str());
+        return 2;
+    }
+    std::error_code made;
+    if (!options.shots.empty() && !fs::create_directories(options.shots, made) && made) {
+        std::fprintf(stderr, "replay: cannot make %s\n", options.shots.c_str());
         return 2;
     }
     if (!Mirror(game, work, error)) {
@@ -160,7 +196,7 @@ int main(int argc, char** argv) {
     while (first < lines.size() && first < golden.size() && lines[first] == golden[first]) ++first;
     const bool same = first == lines.size() && first == golden.size();
     if (!differ.empty()) {
-        if (!same) return 0;
+        if (first < lines.size()) return 0;
         std::fprintf(stderr, "replay: the run is the same as %s\n", recorded.c_str());
         return 1;
     }

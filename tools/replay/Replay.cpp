@@ -14,10 +14,12 @@
 #include "gui/GuiSkin.h"
 #include "platform/Files.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "tools/writers/BmpWriter.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 
 namespace replay {
@@ -89,6 +91,22 @@ uint64_t StateDigest(const ScenePlay& play) {
     return d.Value();
 }
 
+// The frame last shown as "frame-NNNNNN.bmp" in the folder; false when it cannot be written.
+bool WriteShot(const std::string& folder, int frame, const plat::HeadlessBackend& screen) {
+    const std::vector<uint16_t>& pixels = screen.LastFrame();
+    if (pixels.empty()) return true;
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame-%06d.bmp", frame);
+    const writers::Bytes bmp =
+        writers::WriteBmp16Raw(plat::kFrameWidth, plat::kFrameHeight, pixels.data());
+    std::ofstream out(folder + name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+    if (out) return true;
+    std::fprintf(stderr, "replay: cannot write %s%s; no more frames are written\n", folder.c_str(),
+                 name);
+    return false;
+}
+
 // Whether the summary of the frame is due.
 bool Due(int frame, int every) {
     return every > 0 && frame % every == 0;
@@ -121,6 +139,10 @@ bool Run(const Options& options, const std::vector<plat::TimedEvent>& script,
         error = "the step must be between 1/20 and 1/1000 s";
         return false;
     }
+    if (options.drawEvery < 1) {
+        error = "frames are drawn every 1 or more frames";
+        return false;
+    }
     // The name becomes a folder of the game folder: one plain folder name only.
     if (!IsValidProfileName(options.player.c_str())) {
         error = "the player's name is not a profile name";
@@ -128,7 +150,9 @@ bool Run(const Options& options, const std::vector<plat::TimedEvent>& script,
     }
     auto headless = std::make_unique<plat::HeadlessBackend>();
     plat::HeadlessBackend& clock = *headless;
-    plat::Install(std::make_unique<plat::ScriptedBackend>(std::move(headless), script));
+    // The script plays by the step's clock, which the loop below sets for every frame.
+    plat::Install(std::make_unique<plat::ScriptedBackend>(std::move(headless), script,
+                                                          plat::ScriptClock::Inner));
     SetGuiHooks({InitGui, ShutdownGui});
 
     // Start-up as the game makes it, then straight into play instead of the logo.
@@ -154,6 +178,9 @@ bool Run(const Options& options, const std::vector<plat::TimedEvent>& script,
     plat::MakeDirectory("profile\\" + options.player);
     run->m_PlayerData.Reset();
     run->m_PlayerData.m_nMission = options.mission;
+    for (int i = 0; i < kUpgradeItemCount; ++i)
+        run->m_PlayerData.m_UpgradeLevel[i] = options.upgrades[static_cast<size_t>(i)];
+    run->m_PlayerData.Clamp();
     run->m_nPlayMode = options.mode;
     run->ChangeScene("STD_GAMEPLAY");
     SetRandomCounter(options.counter);
@@ -161,14 +188,27 @@ bool Run(const Options& options, const std::vector<plat::TimedEvent>& script,
     // Frame 0 loads the scene and, drawing, the mission; each frame then takes the script's
     // events that are due by its start on the step's clock.
     const float step = 1.0f / static_cast<float>(options.fps);
+    bool shooting = !options.shots.empty();
     for (int frame = 0; frame <= options.frames; ++frame) {
         clock.SetTicks(static_cast<uint32_t>(std::lround(frame * 1000.0 / options.fps)));
         plat::Event e;
         while (plat::Current().TakeEvent(e)) HandleEvent(e);
-        if (!app->Update(step, 0, 0)) break;
-        app->Render(0);
-        if (run->GetCurrent() != play) break;
-        if (Due(frame, options.every)) lines.push_back(Summarise(frame, *play));
+        if (!app->Update(step, 0, 0)) {
+            lines.push_back(std::to_string(frame) + " the program ended");
+            break;
+        }
+        if (run->GetCurrent() != play) {
+            lines.push_back(std::to_string(frame) + " left play for " +
+                            run->GetCurrent()->GetName().GetBuffer());
+            break;
+        }
+        const bool due = Due(frame, options.every);
+        // Drawing changes nothing that play carries on but the first draw, which loads the
+        // mission; the frames in between may go undrawn to save time.
+        if (!play->m_bLoaded || frame % options.drawEvery == 0 || (due && shooting)) app->Render(0);
+        if (!due) continue;
+        lines.push_back(Summarise(frame, *play));
+        if (shooting) shooting = WriteShot(options.shots, frame, clock);
     }
     app->PostExit();
     app->ReleaseGraphics(0);

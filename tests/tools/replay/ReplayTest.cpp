@@ -2,6 +2,7 @@
 // another counter or other input give another.
 #include "tools/replay/Replay.h"
 
+#include "engine/app/PlayerData.h"
 #include "tests/game/support/PlayData.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,7 @@
 
 namespace {
 
-// Short enough to end before the first enemy of the fight is due (the data set under test
-// brings no enemy kinds), long enough to reach the fight.
+// Long enough to reach the fight; whole games are the golden replays' (goldens.txt).
 constexpr int kFrames = 280;
 
 std::vector<std::string> Replay(replay::Options options, const std::string& scriptText) {
@@ -62,6 +62,32 @@ TEST(Replay, AnotherStepCounterOrInputIsAnotherRun) {
     EXPECT_NE(idle.back(), run.back());
 }
 
+TEST(Replay, DrawingFewerFramesOrBuyingUpgradesChangesWhatItShould) {
+    const std::vector<std::string> run = Replay(Mission1(), kClimb);
+    replay::Options sparse = Mission1();
+    sparse.drawEvery = 7; // the first draw still loads the mission
+    EXPECT_EQ(Replay(sparse, kClimb), run);
+    replay::Options bought = Mission1();
+    bought.upgrades[UPG_SHIELD - 1] = 2;
+    const std::vector<std::string> shielded = Replay(bought, kClimb);
+    ASSERT_EQ(shielded.size(), run.size());
+    EXPECT_NE(shielded.front().find(" hp=1250 "), std::string::npos) << shielded.front();
+}
+
+TEST(Replay, LeavingPlayEndsTheRunAndSaysSo) {
+    // Escape pauses; the pause dialog's exit button and its question's OK end the program
+    // (the placeholder layouts' places, the middle of each button).
+    const std::string script = "4100 key down 27 1\n4200 key up 27 1\n"
+                               "4500 mouse left down 52 112\n4600 mouse left up 52 112\n"
+                               "5000 mouse left down 252 272\n5100 mouse left up 252 272\n";
+    replay::Options o = Mission1();
+    o.frames = 400;
+    const std::vector<std::string> lines = Replay(o, script);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), "307 the program ended"); // the frame after the OK at 5.1 s
+    EXPECT_NE(lines[lines.size() - 2].find("state=1 "), std::string::npos) << lines.back();
+}
+
 TEST(Replay, SurvivalAndBadOptionsAreTold) {
     replay::Options survival = Mission1();
     survival.mode = 2;
@@ -77,6 +103,9 @@ TEST(Replay, SurvivalAndBadOptionsAreTold) {
     EXPECT_FALSE(replay::Run(bad, {}, out, error));
     bad = Mission1();
     bad.player = "..\\elsewhere";
+    EXPECT_FALSE(replay::Run(bad, {}, out, error));
+    bad = Mission1();
+    bad.drawEvery = 0;
     EXPECT_FALSE(replay::Run(bad, {}, out, error));
     EXPECT_FALSE(error.empty());
 }
