@@ -1,7 +1,7 @@
-// The in-game dialogs over the generated data set: the play scene runs on the real layouts (the
-// play files the set does not hold yet get their placeholders), and scripted clicks on the
-// buttons where those layouts put them lead where each button leads. The figures play writes
-// over the game-over and summary dialogs fall on their panels.
+// The in-game dialogs over the generated data set: the play scene runs on the real layouts and
+// play data (stand-in ships, so that nothing but the test decides how a game ends), and scripted
+// clicks on the buttons where those layouts put them lead where each button leads. The figures play
+// writes over the game-over and summary dialogs fall on their panels.
 //
 // With MAROVANE_SCREENSHOT_DIR set to a folder, the frames of each dialog are written there as
 // BMP files, for a person to look at.
@@ -30,7 +30,7 @@ struct GeneratedDialogs : testing::Test {
     void SetUp() override {
         const fs::path set = test::GeneratedSet();
         if (set.empty()) GTEST_SKIP() << "no generated data set";
-        play = std::make_unique<test::PlayRunner>(set, test::ShipKinds::StandIns, true);
+        play = std::make_unique<test::PlayRunner>(set, test::ShipKinds::StandIns);
         play->Runner().KeepFrames(false);
         for (const char* key : {"SCENE_HIGH_SCORE", "SCENE_MAIN_MENU", "SCENE_UPGRADE"})
             play->Runner().Add(std::make_unique<test::RecordingScene>(key, log), key);

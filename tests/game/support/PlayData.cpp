@@ -279,23 +279,6 @@ void WritePlayData(const fs::path& folder, const PlayDataSpec& spec) {
     if (!spec.player.empty()) fs::create_directories(folder / "profile" / spec.player);
 }
 
-void WriteMissingPlayData(const fs::path& folder) {
-    auto missing = [&](const char* gamePath) { return !fs::exists(GameFile(folder, gamePath)); };
-    Save(folder, kAtlas, AtlasPicture());
-    for (int row = 1; row < kSpriteRowCount; ++row)
-        if (missing(kPlaySpriteFiles[row]))
-            Save(folder, kPlaySpriteFiles[row], WriteSpr(RowPlaceholder(row)));
-    for (int type = 1; type < kMissionTypeCount; ++type)
-        if (missing(GetBackgroundFile(type)))
-            Save(folder, GetBackgroundFile(type), WriteSpr(BgPlaceholder(type)));
-    const std::string tone = MakeWav(30);
-    for (int row = 1; row < kSoundRowCount; ++row)
-        if (missing(kPlaySoundFiles[row])) SaveText(folder, kPlaySoundFiles[row], tone);
-    for (int row = 1; row < kMusicRowCount; ++row)
-        if (missing(kPlayMusicFiles[row]))
-            SaveText(folder, kPlayMusicFiles[row], MakeWav(PlaceholderMusicMs(row)));
-}
-
 PlayDataFolder::PlayDataFolder(const PlayDataSpec& spec) {
     WritePlayData(m_Dir.Path(), spec);
     m_Dir.Enter();

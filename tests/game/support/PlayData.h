@@ -89,10 +89,6 @@ struct PlayDataSpec {
 
 // Writes the set into folder (made when missing).
 void WritePlayData(const std::filesystem::path& folder, const PlayDataSpec& spec = {});
-// Writes the placeholder of every sprite row, background, sound and piece of music that the
-// folder (a copy of the generated set) does not hold yet, so that the real play scene loads over
-// what is there.
-void WriteMissingPlayData(const std::filesystem::path& folder);
 
 // A scratch game folder holding the set, entered (the working folder) while it lives.
 class PlayDataFolder {

@@ -22,10 +22,8 @@ PlayRunner::PlayRunner(const PlayDataSpec& spec, ShipKinds kinds) : m_Player(spe
     Begin(kinds);
 }
 
-PlayRunner::PlayRunner(const fs::path& gameFolder, ShipKinds kinds, bool fillMissing)
-    : m_Player("Tester") {
+PlayRunner::PlayRunner(const fs::path& gameFolder, ShipKinds kinds) : m_Player("Tester") {
     fs::copy(gameFolder, m_Dir.Path(), fs::copy_options::recursive);
-    if (fillMissing) WriteMissingPlayData(m_Dir.Path());
     fs::create_directories(m_Dir.Path() / "profile" / m_Player);
     m_Dir.Enter();
     Begin(kinds);

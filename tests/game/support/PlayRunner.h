@@ -37,10 +37,8 @@ public:
     // The placeholder set written into a scratch game folder.
     explicit PlayRunner(const PlayDataSpec& spec = {}, ShipKinds kinds = ShipKinds::StandIns);
     // An existing game folder (the generated data set), copied into a scratch folder so that
-    // what play writes (the profile, the high scores) stays there; with fillMissing, the play
-    // files it lacks get their placeholders (WriteMissingPlayData).
-    explicit PlayRunner(const std::filesystem::path& gameFolder, ShipKinds kinds = ShipKinds::Real,
-                        bool fillMissing = false);
+    // what play writes (the profile, the high scores) stays there.
+    explicit PlayRunner(const std::filesystem::path& gameFolder, ShipKinds kinds = ShipKinds::Real);
     ~PlayRunner();
     PlayRunner(const PlayRunner&) = delete;
     PlayRunner& operator=(const PlayRunner&) = delete;
