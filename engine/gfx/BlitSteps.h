@@ -182,9 +182,9 @@ struct Steps {
                                                  const StepParams& a, R& out) {
         if constexpr (Op::kTerms) {
             // A term of 0 leaves its pixel as it is: the lanes outside the step's pixels get 0.
+            // Steps over runs seldom add nothing at all, so none is skipped.
             (void)p, (void)a;
             const R t = V::AndNot(done, Source<Mirror>(s, at));
-            if (V::AllSet(V::CmpEq(t, V::Zero()))) return false; // NoneSet reads masks only
             out = AddTerms(V::Load(d + at), t);
             return true;
         }
@@ -278,7 +278,11 @@ struct Steps {
     // CopyOpaque the opaque runs are copied from their packed pixels. Needs a rectangle at least
     // N pixels wide.
     template <class Op, AlphaSource::Kind Kind, bool Mirror, bool CopyOpaque, bool Whole>
-    static void AlphaRunsT(const RunWalk& k, const StepParams& a) {
+    static void AlphaRunsT(const RunWalk& walk, const StepParams& params) {
+        // Local copies: a vector store may write anywhere, so fields read through references
+        // would be read from memory again after every step.
+        const RunWalk k = walk;
+        const StepParams a = params;
         const int w = k.end - k.sx;
         uint16_t* dRow = k.dst;
         // The source pixel (or its term) shown at destination column 0 of the row.
