@@ -8,6 +8,9 @@ namespace {
 // Stretches of drawn pixels shorter than this on average are not worth the walk: the vector
 // loop handles the transparent pixels of a busy picture about as fast.
 constexpr uint64_t kMinAverageRun = 12;
+// Unless they are this sparse, pixels of the picture per stretch: then the plain loop would pass
+// over several vector steps of nothing for each one (specks of drift over a wide strip).
+constexpr uint64_t kMinAreaPerStretch = 64;
 // Plane-63 stretches shorter than this stay in the partial run around them (a blend at 63 gives
 // the source pixel): a copy of their own would cost more than it saves.
 constexpr int kMinOpaqueRun = 8;
@@ -78,7 +81,8 @@ void SpanList::Build(const uint16_t* pixels, const uint8_t* plane, int w, int h,
         m_RowStart[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(m_Spans.size());
     }
     m_bPartial = m_Packed.size() != covered;
-    m_bWorthwhile = stretches == 0 || covered >= kMinAverageRun * stretches;
+    m_bWorthwhile = stretches == 0 || covered >= kMinAverageRun * stretches ||
+                    stretches * kMinAreaPerStretch <= static_cast<uint64_t>(w) * h;
     m_bValid = true;
 }
 
