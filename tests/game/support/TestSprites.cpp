@@ -52,8 +52,18 @@ TestSprites::~TestSprites() {
 }
 
 std::string TestSprites::WritePicture(const TestPicture& picture) {
+    // A plain box already written is named again, so that many actions of one look (the bosses'
+    // ten) cost one file and one picture in the cache.
+    const bool plain = !picture.m_Clear && !picture.m_bMissing;
+    const auto key =
+        std::make_tuple(picture.m_nWidth, picture.m_nHeight, picture.m_bPlane, picture.m_nColour);
+    if (plain) {
+        const auto known = m_PlainPictures.find(key);
+        if (known != m_PlainPictures.end()) return known->second;
+    }
     const std::string name = "P" + std::to_string(++m_nPictures) + ".TGA";
     if (picture.m_bMissing) return "Data\\" + name;
+    if (plain) m_PlainPictures[key] = "Data\\" + name;
     const writers::Rgba colour{static_cast<uint8_t>(picture.m_nColour >> 16),
                                static_cast<uint8_t>(picture.m_nColour >> 8),
                                static_cast<uint8_t>(picture.m_nColour), 255};

@@ -12,7 +12,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace writers {
@@ -77,6 +80,8 @@ private:
     ImageCache m_Cache;
     std::vector<std::unique_ptr<Sprite>> m_Sprites;
     int m_nPictures = 0;
+    // The files of the plain boxes written: width, height, plane, colour.
+    std::map<std::tuple<int, int, int, uint32_t>, std::string> m_PlainPictures;
 };
 
 } // namespace test
