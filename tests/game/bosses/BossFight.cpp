@@ -77,6 +77,15 @@ void WriteBossBoxes(const std::filesystem::path& folder) {
 BossFight::BossFight(int mission, bool openWater) {
     m_Play = std::make_unique<PlayRunner>(BossBoxSpec(), ShipKinds::Real);
     WriteBossBoxes(m_Play->Folder());
+    Begin(mission, openWater);
+}
+
+BossFight::BossFight(const std::filesystem::path& gameFolder, int mission, bool openWater) {
+    m_Play = std::make_unique<PlayRunner>(gameFolder, ShipKinds::Real);
+    Begin(mission, openWater);
+}
+
+void BossFight::Begin(int mission, bool openWater) {
     m_Play->StartMission(mission);
     // No open water: the warning follows the intro.
     if (!openWater) Scene().GetMission()->m_fEnemyTime = 0.0f;

@@ -42,6 +42,9 @@ public:
     // openWater: the mission's own open water first (the final mission has one second of
     // it); otherwise none.
     explicit BossFight(int mission, bool openWater = false);
+    // The same over a game folder of the game's own data (the generated set, copied), whose
+    // ships have their real art: what the hero's shots find is what the player's would.
+    BossFight(const std::filesystem::path& gameFolder, int mission, bool openWater);
     ~BossFight();
 
     // Runs the intro, the open water if any and the warning with the scripted player; the
@@ -62,6 +65,7 @@ public:
     int Frame() const { return m_nFrame; }
 
 private:
+    void Begin(int mission, bool openWater);
     void Script();
 
     std::unique_ptr<PlayRunner> m_Play;

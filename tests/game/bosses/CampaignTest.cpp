@@ -1,5 +1,6 @@
-// Every mission of the campaign played whole through the real play scene: the open water with
-// its enemy kinds, the warning, the mission's boss, which the player fights until it is
+// Every mission of the campaign played whole through the real play scene over the generated data
+// set as it stands (nothing filled in for it, so a play file it lacks fails the mission): the open
+// water with its enemy kinds, the warning, the mission's boss, which the player fights until it is
 // destroyed (its hit points and its parts' cut down after a while, so that the test stays
 // short), and the summary, whose button leads to the upgrades or the story, or after the final
 // mission to the ending with the score entered in the high scores. The player cannot die: the
@@ -13,6 +14,7 @@
 #include "gui/SpriteDialog.h"
 #include "platform/ScanCodes.h"
 #include "tests/game/bosses/BossFight.h"
+#include "tests/support/GeneratedSet.h"
 #include "tests/support/RecordingScene.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +51,12 @@ void ContinueFromTheSummary(test::BossFight& fight) {
         0);
     play.Frames(200);
     play.Let(plat::DIK_SPACE);
-    play.Click(test::kMissionCompleteContinue.x + 5, test::kMissionCompleteContinue.y + 5);
+    // Where the set's own layout puts the button.
+    const SpriteDialog* dialog = scene.GetDialog(DLG_MISSIONCOMPLETE);
+    ASSERT_GT(dialog->GetChildCount(), 0);
+    const Window* button = dialog->GetChild(0);
+    const Vector2 p = button->LocalToGlobal(button->GetSize() * 0.5f);
+    play.Click(static_cast<int>(p.x), static_cast<int>(p.y));
 }
 
 class CampaignSoak : public testing::TestWithParam<int> {};
@@ -60,8 +67,10 @@ TEST_P(CampaignSoak, TheMissionRunsFromItsOpenWaterThroughItsBossToWhatComesNext
     const MissionTableRow& row = *GetMissionTableRow(mission);
     // Missions 4, 8, 12, 16 and 20 lead to the story before the next.
     const char* next = final ? "SCENE_ENDING" : mission % 4 == 0 ? "SCENE_STORY" : "SCENE_UPGRADE";
+    const std::filesystem::path set = test::GeneratedSet();
+    if (set.empty()) GTEST_SKIP() << "no generated data set";
     test::EventLog log;
-    test::BossFight fight(mission, true);
+    test::BossFight fight(set, mission, true);
     fight.Play().Runner().Add(std::make_unique<test::RecordingScene>(next, log), next);
     constexpr int kStartScore = 5000;
     fight.Play().Run().m_PlayerData.m_nScore = kStartScore;
