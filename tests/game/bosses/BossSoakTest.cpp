@@ -2,9 +2,13 @@
 // several counter starts, the player aiming, firing and strafing all along and the parts still
 // standing destroyed after a minute: the boss never leaves the list while it lives (a culled
 // boss would end the mission without a kill), nothing becomes NaN, the body takes damage only
-// while its rule allows, a dead part is loose, every state of the graph comes up, and the live
-// bullets stay bounded. Then its death plays out, the list and the fight end, and its reward is
-// booked.
+// while its rule allows, a dead part is loose, every state of the graph comes up, every attack
+// fires, the player's shots find the body and every part, and the live bullets stay bounded.
+// Then its death plays out, the list and the fight end, and its reward is booked.
+//
+// Each fight runs twice: over the boxes of the bosses' sizes, whose times are known, and over
+// the generated data set, whose art decides what the shots find and how long the actions last
+// that the attacks are timed into.
 #include "game/bosses/Boss08.h"
 #include "game/play/MissionInfo.h"
 #include "game/ships/En.h"
@@ -12,14 +16,17 @@
 #include "game/ships/ShipPart.h"
 #include "game/weapons/Bullet.h"
 #include "tests/game/bosses/BossFight.h"
+#include "tests/support/GeneratedSet.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -28,51 +35,96 @@ constexpr int kFightFrames = 180 * 60;
 constexpr int kPartsLostAt = 60 * 60;
 constexpr int kBulletBound = 800;
 
-struct SoakCase {
-    int mission;
-    uint32_t counter;
-    std::set<int> states; // what its graph reaches
+// What three minutes of a boss class show.
+struct BossGraph {
+    std::set<int> states;         // the states its graph reaches
+    std::set<int> shots;          // the bullet types its attacks fire
+    std::set<int> hardShots = {}; // and those that only difficulty 2 adds
     // The frame each part is destroyed in if it still stands, by part; none given: all at
     // kPartsLostAt.
     std::vector<int> lostAt = {};
+};
+
+// Bosses whose first state runs once, in the frame they come in, never show it.
+const BossGraph kBoss01{{1, 2, 3}, {BL_ENBULLET2A, BL_ENBULLET1A, BL_ENMISSILE1, BL_ENBULLET4C}};
+const BossGraph kBoss02{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                        {BL_ENMISSILE5, BL_BUBBLEBULLET2, BL_ENTHUNDER1}};
+// The drift (6) comes only once the wheel is gone.
+const BossGraph kBoss03{{1, 2, 3, 4, 5, 6}, {BL_ENMISSILE1, BL_ENBULLET4A}};
+// Torpedoes of a whole gun and missiles once it is gone (the player's shots do not take the gun
+// below half within the minute, so the faster torpedoes are the unit tests' to show).
+const BossGraph kBoss04{{0, 1, 2, 3, 4, 5, 6},
+                        {BL_ENBULLET4A, BL_TORPEDO1, BL_ENMISSILE5, BL_ENLASER3}};
+// The barrage's big missile or its spray, its beams at difficulty 2, and the stones of each
+// sinking.
+const BossGraph kBoss05{{0, 1, 2, 3, 4},
+                        {BL_ENLASER3, BL_ENBULLET3C, BL_ENBULLET1A, BL_ENMISSILE7, BL_ENMISSILE3,
+                         BL_ENBULLET4B, BL_STONE1, BL_STONE2, BL_STONE3},
+                        {BL_ENLASER1, BL_ENLASER2, BL_ENLASER4}};
+// The creeping (7) comes only once both guns are gone. The laser gun's holds can keep it from
+// its patrol's second leg (5), so that gun goes first, after a minute, and the spray gun after
+// two and a half.
+const BossGraph kBoss06{
+    {0, 1, 2, 3, 4, 5, 6, 7},
+    {BL_ENBULLET2B, BL_ENBULLET1B, BL_ENLASER3, BL_ENLASER1, BL_ENBULLET4C, BL_ENMISSILE5},
+    {},
+    {150 * 60, 60 * 60}};
+const BossGraph kBoss07{{0, 1, 2, 3, 4, 5, 6, 7},
+                        {BL_ENBULLET4A, BL_ENBULLET4B, BL_ENBULLET4C, BL_ENMISSILE1}};
+// Its first state has no entry step: it runs once, in the frame the boss comes in.
+const BossGraph kBoss08{{1, 2, 3, 4, 5, 6, 7}, {BL_ENBULLET2B, BL_ENMISSILE5, BL_ENLASER4}};
+// Its volleys of shots of every type up to a last one, its stones, and at difficulty 2 the
+// later types and the gun's laser.
+const BossGraph kBoss09{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                        {BL_ENBULLET1A, BL_ENBULLET1B, BL_ENBULLET1C, BL_ENBULLET2A, BL_ENBULLET2B,
+                         BL_ENBULLET2C, BL_ENBULLET3A, BL_ENBULLET3B, BL_ENBULLET3C, BL_ENBULLET4A,
+                         BL_ENBULLET4B, BL_ENBULLET4C, BL_ENMISSILE1, BL_ENMISSILE2, BL_ENMISSILE3,
+                         BL_ENMISSILE4, BL_STONE1, BL_STONE2, BL_STONE3},
+                        {BL_ENMISSILE5, BL_ENMISSILE6, BL_ENMISSILE7, BL_ENMISSILE8, BL_ENLASER1}};
+const BossGraph kBoss10{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                        {BL_ENBULLET1A, BL_ENBULLET3B, BL_ENMISSILE3, BL_ENTHUNDER1}};
+const BossGraph kBoss11{{0, 1, 2, 3, 4, 6, 7, 8, 9},
+                        {BL_ENBULLET3A, BL_ENBULLET3B, BL_ENBULLET3C, BL_ENBULLET4C, BL_ENLASER1}};
+
+struct SoakCase {
+    int mission;
+    uint32_t counter;
+    const BossGraph* graph;
 };
 
 void PrintTo(const SoakCase& c, std::ostream* os) {
     *os << "mission " << c.mission << " from " << c.counter;
 }
 
-std::string Name(const testing::TestParamInfo<SoakCase>& info) {
-    return "Mission" + std::to_string(info.param.mission) + "From" +
-           std::to_string(info.param.counter);
-}
+// The ships' looks: boxes of the bosses' sizes, or the generated set's own art.
+enum class Looks { Boxes, Generated };
 
-// Bosses whose first state runs once, in the frame they come in, never show it.
-const std::set<int> kBoss01{1, 2, 3};
-const std::set<int> kBoss02{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-// The drift (6) comes only once the wheel is gone.
-const std::set<int> kBoss03{1, 2, 3, 4, 5, 6};
-const std::set<int> kBoss04{0, 1, 2, 3, 4, 5, 6};
-const std::set<int> kBoss05{0, 1, 2, 3, 4};
-// The creeping (7) comes only once both guns are gone. The laser gun's holds can keep it from
-// its patrol's second leg (5), so that gun goes first, after a minute, and the spray gun after
-// two and a half.
-const std::set<int> kBoss06{0, 1, 2, 3, 4, 5, 6, 7};
-const std::vector<int> kBoss06LostAt{150 * 60, 60 * 60};
-const std::set<int> kBoss07{0, 1, 2, 3, 4, 5, 6, 7};
-// Its first state has no entry step: it runs once, in the frame the boss comes in.
-const std::set<int> kBoss08{1, 2, 3, 4, 5, 6, 7};
-const std::set<int> kBoss0910{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-const std::set<int> kBoss11{0, 1, 2, 3, 4, 6, 7, 8, 9};
+using SoakParam = std::tuple<SoakCase, Looks>;
+
+std::string Name(const testing::TestParamInfo<SoakParam>& info) {
+    const SoakCase& c = std::get<0>(info.param);
+    return "Mission" + std::to_string(c.mission) + "From" + std::to_string(c.counter) +
+           (std::get<1>(info.param) == Looks::Boxes ? "OnBoxes" : "OnGeneratedSet");
+}
 
 bool Finite(const Vector2& p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-class BossSoakTest : public testing::TestWithParam<SoakCase> {};
+class BossSoakTest : public testing::TestWithParam<SoakParam> {};
 
 TEST_P(BossSoakTest, ThreeMinutesOfFightingKeepTheBossInPlayAndReachEveryState) {
-    const SoakCase& c = GetParam();
-    test::BossFight fight(c.mission);
+    const SoakCase& c = std::get<0>(GetParam());
+    const BossGraph& g = *c.graph;
+    std::unique_ptr<test::BossFight> made;
+    if (std::get<1>(GetParam()) == Looks::Boxes) {
+        made = std::make_unique<test::BossFight>(c.mission);
+    } else {
+        const std::filesystem::path set = test::GeneratedSet();
+        if (set.empty()) GTEST_SKIP() << "no generated data set";
+        made = std::make_unique<test::BossFight>(set, c.mission, false);
+    }
+    test::BossFight& fight = *made;
     En* boss = fight.Arrive(c.counter);
     ASSERT_NE(boss, nullptr);
     ScenePlay& scene = fight.Scene();
@@ -84,8 +136,10 @@ TEST_P(BossSoakTest, ThreeMinutesOfFightingKeepTheBossInPlayAndReachEveryState) 
         EXPECT_EQ(scene.m_Ships[1 + i], boss->GetPart(i));
     const HeroShip& hero = *scene.GetHeroShip();
     std::set<int> seen;
+    std::set<int> fired;
     int peakBullets = 0;
     int framesHit = 0;
+    std::vector<int> partHit(static_cast<size_t>(boss->GetPartCount()), 0);
     fight.Frames(kFightFrames, [&](int frame) {
         ASSERT_TRUE(fight.Listed()) << "culled alive at frame " << frame;
         ASSERT_TRUE(boss->IsAlive()) << frame;
@@ -105,11 +159,16 @@ TEST_P(BossSoakTest, ThreeMinutesOfFightingKeepTheBossInPlayAndReachEveryState) 
             if (!part->IsAlive()) {
                 ASSERT_EQ(part->m_bAttached, 0) << frame;
             }
-            const int lostAt = c.lostAt.empty() ? kPartsLostAt : c.lostAt[i];
+            const int lostAt = g.lostAt.empty() ? kPartsLostAt : g.lostAt[static_cast<size_t>(i)];
+            // Hurt before it is destroyed by force: the player's shots find it.
+            if (frame < lostAt && part->GetHP() < part->GetMaxHP())
+                ++partHit[static_cast<size_t>(i)];
             if (frame == lostAt && part->IsAlive()) part->Damage(part->GetHP(), 1);
         }
         peakBullets = std::max(peakBullets, scene.m_Bullets.GetCount());
         ASSERT_LE(scene.m_Bullets.GetCount(), kBulletBound) << frame;
+        for (const Bullet* b : scene.m_Bullets)
+            if (b->m_nSide == BULLET_SIDE_ENEMY) fired.insert(b->m_nType);
         if (frame % 30 == 0)
             for (const Bullet* b : scene.m_Bullets) {
                 ASSERT_TRUE(Finite(b->GetPos())) << frame;
@@ -117,9 +176,14 @@ TEST_P(BossSoakTest, ThreeMinutesOfFightingKeepTheBossInPlayAndReachEveryState) 
             }
     });
     if (HasFatalFailure()) return;
-    EXPECT_EQ(seen, c.states);
+    EXPECT_EQ(seen, g.states);
+    std::set<int> shots = g.shots;
+    if (boss->m_nDifficulty >= 2) shots.insert(g.hardShots.begin(), g.hardShots.end());
+    EXPECT_EQ(fired, shots) << "every attack fires";
     EXPECT_GT(peakBullets, 10);
-    EXPECT_GT(framesHit, 100) << "the player's shots find the boss";
+    EXPECT_GT(framesHit, 100) << "the player's shots find the body";
+    for (size_t i = 0; i < partHit.size(); ++i)
+        EXPECT_GT(partHit[i], 0) << "the player's shots find part " << i;
 
     // The kill: it sinks at most 3 s, bursts, leaves the list with its parts, and books.
     MissionInfo& m = *scene.GetMission();
@@ -140,20 +204,25 @@ TEST_P(BossSoakTest, ThreeMinutesOfFightingKeepTheBossInPlayAndReachEveryState) 
 // Three starts per boss, over both difficulties where it has two.
 INSTANTIATE_TEST_SUITE_P(
     Bosses, BossSoakTest,
-    testing::Values(
-        SoakCase{9, 11, kBoss01}, SoakCase{19, 4242, kBoss01}, SoakCase{9, 987654321, kBoss01},
-        SoakCase{2, 11, kBoss02}, SoakCase{12, 4242, kBoss02}, SoakCase{2, 987654321, kBoss02},
-        SoakCase{3, 11, kBoss03}, SoakCase{13, 4242, kBoss03}, SoakCase{3, 987654321, kBoss03},
-        SoakCase{4, 11, kBoss04}, SoakCase{14, 4242, kBoss04}, SoakCase{4, 987654321, kBoss04},
-        SoakCase{5, 11, kBoss05}, SoakCase{15, 4242, kBoss05}, SoakCase{5, 987654321, kBoss05},
-        SoakCase{6, 11, kBoss06, kBoss06LostAt}, SoakCase{16, 4242, kBoss06, kBoss06LostAt},
-        SoakCase{6, 987654321, kBoss06, kBoss06LostAt}, SoakCase{7, 11, kBoss07},
-        SoakCase{17, 4242, kBoss07}, SoakCase{7, 987654321, kBoss07}, SoakCase{8, 11, kBoss08},
-        SoakCase{18, 4242, kBoss08}, SoakCase{8, 987654321, kBoss08}, SoakCase{1, 11, kBoss0910},
-        SoakCase{11, 4242, kBoss0910}, SoakCase{1, 987654321, kBoss0910},
-        SoakCase{10, 11, kBoss0910}, SoakCase{20, 4242, kBoss0910},
-        SoakCase{10, 987654321, kBoss0910}, SoakCase{21, 11, kBoss11}, SoakCase{21, 4242, kBoss11},
-        SoakCase{21, 987654321, kBoss11}),
+    testing::Combine(testing::Values(SoakCase{9, 11, &kBoss01}, SoakCase{19, 4242, &kBoss01},
+                                     SoakCase{9, 987654321, &kBoss01}, SoakCase{2, 11, &kBoss02},
+                                     SoakCase{12, 4242, &kBoss02}, SoakCase{2, 987654321, &kBoss02},
+                                     SoakCase{3, 11, &kBoss03}, SoakCase{13, 4242, &kBoss03},
+                                     SoakCase{3, 987654321, &kBoss03}, SoakCase{4, 11, &kBoss04},
+                                     SoakCase{14, 4242, &kBoss04}, SoakCase{4, 987654321, &kBoss04},
+                                     SoakCase{5, 11, &kBoss05}, SoakCase{15, 4242, &kBoss05},
+                                     SoakCase{5, 987654321, &kBoss05}, SoakCase{6, 11, &kBoss06},
+                                     SoakCase{16, 4242, &kBoss06}, SoakCase{6, 987654321, &kBoss06},
+                                     SoakCase{7, 11, &kBoss07}, SoakCase{17, 4242, &kBoss07},
+                                     SoakCase{7, 987654321, &kBoss07}, SoakCase{8, 11, &kBoss08},
+                                     SoakCase{18, 4242, &kBoss08}, SoakCase{8, 987654321, &kBoss08},
+                                     SoakCase{1, 11, &kBoss09}, SoakCase{11, 4242, &kBoss09},
+                                     SoakCase{1, 987654321, &kBoss09}, SoakCase{10, 11, &kBoss10},
+                                     SoakCase{20, 4242, &kBoss10},
+                                     SoakCase{10, 987654321, &kBoss10}, SoakCase{21, 11, &kBoss11},
+                                     SoakCase{21, 4242, &kBoss11},
+                                     SoakCase{21, 987654321, &kBoss11}),
+                     testing::Values(Looks::Boxes, Looks::Generated)),
     Name);
 
 } // namespace
