@@ -11,6 +11,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -128,6 +129,15 @@ void BossFight::Script() {
     const Ship* target = m_pBoss && Listed()            ? m_pBoss
                          : !m_pBoss && ships.GetCount() ? ships[0]
                                                         : nullptr;
+    // While the body is shut to damage, the parts that stand, two seconds each in turn.
+    if (target && target == m_pBoss && !m_pBoss->IsBodyVulnerable()) {
+        std::vector<const Ship*> standing;
+        for (int i = 0; i < m_pBoss->GetPartCount(); ++i)
+            if (const Ship* part = m_pBoss->GetPart(i); part && part->IsAlive())
+                standing.push_back(part);
+        if (!standing.empty())
+            target = standing[static_cast<size_t>(m_nFrame / 120) % standing.size()];
+    }
     if (target) {
         const Vector2 p = target->GetPos();
         const int x = static_cast<int>(std::min(std::max(p.x, 0.0f), 639.0f));

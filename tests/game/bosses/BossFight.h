@@ -1,8 +1,8 @@
 // A boss fight through the real play scene: a campaign mission over the placeholder set whose
 // boss rows are boxes of a boss's size (so that the hero's shots find them), its open water
 // cut to nothing unless asked for, so that the warning and the boss come at once. A scripted player
-// aims at the boss, fires without pause and strafes up and down and from side to side; he cannot
-// die.
+// aims at the boss (at its standing parts in turn while its body is shut to damage), fires without
+// pause and strafes up and down and from side to side; he cannot die.
 //
 //     test::BossFight fight(8);
 //     En* boss = fight.Arrive(1234);         // the generator's counter as the boss comes in

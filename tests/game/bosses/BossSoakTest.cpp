@@ -40,6 +40,7 @@ struct BossGraph {
     std::set<int> states;         // the states its graph reaches
     std::set<int> shots;          // the bullet types its attacks fire
     std::set<int> hardShots = {}; // and those that only difficulty 2 adds
+    std::set<int> mayShots = {};  // and those that come or not by how the player fares
     // The frame each part is destroyed in if it still stands, by part; none given: all at
     // kPartsLostAt.
     std::vector<int> lostAt = {};
@@ -51,10 +52,12 @@ const BossGraph kBoss02{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                         {BL_ENMISSILE5, BL_BUBBLEBULLET2, BL_ENTHUNDER1}};
 // The drift (6) comes only once the wheel is gone.
 const BossGraph kBoss03{{1, 2, 3, 4, 5, 6}, {BL_ENMISSILE1, BL_ENBULLET4A}};
-// Torpedoes of a whole gun and missiles once it is gone (the player's shots do not take the gun
-// below half within the minute, so the faster torpedoes are the unit tests' to show).
+// Torpedoes of a whole gun, the faster ones once the player's shots have it below half (which
+// they may not within the minute), and missiles once it is gone.
 const BossGraph kBoss04{{0, 1, 2, 3, 4, 5, 6},
-                        {BL_ENBULLET4A, BL_TORPEDO1, BL_ENMISSILE5, BL_ENLASER3}};
+                        {BL_ENBULLET4A, BL_TORPEDO1, BL_ENMISSILE5, BL_ENLASER3},
+                        {},
+                        {BL_TORPEDO3}};
 // The barrage's big missile or its spray, its beams at difficulty 2, and the stones of each
 // sinking.
 const BossGraph kBoss05{{0, 1, 2, 3, 4},
@@ -67,6 +70,7 @@ const BossGraph kBoss05{{0, 1, 2, 3, 4},
 const BossGraph kBoss06{
     {0, 1, 2, 3, 4, 5, 6, 7},
     {BL_ENBULLET2B, BL_ENBULLET1B, BL_ENLASER3, BL_ENLASER1, BL_ENBULLET4C, BL_ENMISSILE5},
+    {},
     {},
     {150 * 60, 60 * 60}};
 const BossGraph kBoss07{{0, 1, 2, 3, 4, 5, 6, 7},
@@ -177,9 +181,12 @@ TEST_P(BossSoakTest, ThreeMinutesOfFightingKeepTheBossInPlayAndReachEveryState) 
     });
     if (HasFatalFailure()) return;
     EXPECT_EQ(seen, g.states);
+    // Every attack fires, and nothing else.
     std::set<int> shots = g.shots;
     if (boss->m_nDifficulty >= 2) shots.insert(g.hardShots.begin(), g.hardShots.end());
-    EXPECT_EQ(fired, shots) << "every attack fires";
+    for (int type : shots) EXPECT_TRUE(fired.count(type)) << "no bullet of type " << type;
+    shots.insert(g.mayShots.begin(), g.mayShots.end());
+    for (int type : fired) EXPECT_TRUE(shots.count(type)) << "a bullet of type " << type;
     EXPECT_GT(peakBullets, 10);
     EXPECT_GT(framesHit, 100) << "the player's shots find the body";
     for (size_t i = 0; i < partHit.size(); ++i)
