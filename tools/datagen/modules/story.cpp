@@ -6,8 +6,9 @@
 // 17, 21) is the frame of a dialog placed by layer 0 of "BACKGROUND_POS" of "DIALOGSTD_POS" (the
 // whole screen) and drawn on the dialog's clock; its action "BG" (action 0) lasts as long as the
 // chapter is shown (long enough to read its lines), which the still picture's offset track
-// gives. The lines are drawn in red at (40, 380) and at x 30 on y 400 .. 460, so the slate
-// leaves those rows clear. "FADE_IN" ("IN") brings the picture up from black and "FADE_OUT"
+// gives. The lines are drawn in red at (40, 380) and at x 30 on y 400 .. 460, each as tall as
+// the font's 12 rows, so the slate's glass runs from y 372 to 475 (its rim reaching just past
+// the screen's bottom edge). "FADE_IN" ("IN") brings the picture up from black and "FADE_OUT"
 // ("OUT") takes it down again. What moves: the little submarine cruising, the listening
 // shells' pings, and glows of forges, lamps and reactors breathing.
 #include "frontend/SceneStory.h"
@@ -47,7 +48,8 @@ constexpr float kShowFour = 11.0f, kShowFive = 13.0f;
 constexpr double kWinX = 24, kWinY = 18, kWinW = 592, kWinH = 336;
 constexpr double kScale = kWinW / 640.0;
 constexpr double kSceneTop = 88;
-constexpr int kSlateX = 16, kSlateY = 362, kSlateW = 608, kSlateH = 120;
+// The glass is 7 rows in from the slate's top and 12 above its bottom (PaintSlate).
+constexpr int kSlateX = 16, kSlateY = 365, kSlateW = 608, kSlateH = 122;
 
 // A point of the place on the screen.
 double ScreenX(double x) {
