@@ -1,15 +1,23 @@
 // The upgrade shop and the mission map over the generated data set: a purchase by clicks on the
 // buttons where the generated layouts put them, the hover description, the way on to the map,
-// and the map's click into play, with the texts on the chart's cartouche.
+// and the map's click into play, with the texts on the chart's cartouche; and where the pages
+// put things: no button over another or over a text, every figure on its own item, every
+// mission's title and place clear of the chart's buoys.
 //
 // With MAROVANE_SCREENSHOT_DIR set to a folder, the frames passed through are written there as
 // BMP files, for a person to look at.
 #include "engine/app/GuiHooks.h"
+#include "engine/gfx/Font.h"
+#include "engine/gfx/ImageCache.h"
+#include "engine/sprite/SpriteCollection.h"
+#include "frontend/MenuLayout.h"
 #include "frontend/SceneSelectedState.h"
 #include "frontend/SceneUpgrade.h"
 #include "gui/Dialog.h"
 #include "gui/GuiSkin.h"
+#include "gui/SpriteButton.h"
 #include "gui/SpriteDialog.h"
+#include "gui/StaticText.h"
 #include "tests/support/DumpBmp.h"
 #include "tests/support/GeneratedSet.h"
 #include "tests/support/RecordingScene.h"
@@ -18,9 +26,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -145,6 +155,117 @@ TEST_F(ShopAndMap, TheFirstAndTheFinalMissionsOnTheChart) {
         map->m_NextScene = "SCENE_MAIN_MENU"; // left as the game leaves it: unloaded first
         run->Frame(kStep);
         ASSERT_EQ(Current(), "SCENE_MAIN_MENU");
+    }
+}
+
+// A window's rectangle on the screen, right and bottom exclusive.
+struct Box {
+    float left, top, right, bottom;
+    bool Overlaps(const Box& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+    bool Within(const Box& o) const {
+        return left >= o.left && top >= o.top && right <= o.right && bottom <= o.bottom;
+    }
+};
+Box OnScreen(const Window& w) {
+    const Vector2 a = w.LocalToGlobal(Vector2(0, 0));
+    return {a.x, a.y, a.x + w.GetSize().x, a.y + w.GetSize().y};
+}
+constexpr Box kScreen{0, 0, 640, 480};
+
+TEST_F(ShopAndMap, TheShopsButtonsAndFiguresKeepToTheirPlaces) {
+    run->Start("SCENE_UPGRADE");
+    Frames(2);
+    Dialog* page = shop->GetMainPage();
+    ASSERT_NE(page, nullptr);
+    std::vector<const Window*> buttons, labels;
+    for (int i = 0; i < page->GetChildCount(); ++i) {
+        const Window* w = page->GetChild(i);
+        if (dynamic_cast<const SpriteButton*>(w)) buttons.push_back(w);
+        if (dynamic_cast<const StaticText*>(w)) labels.push_back(w);
+    }
+    ASSERT_EQ(buttons.size(), 14u); // twelve items, MISSION and EXIT
+    ASSERT_EQ(labels.size(), 17u);  // twelve figures, money, description, price, mission, next
+    for (size_t a = 0; a < buttons.size(); ++a) {
+        const Box box = OnScreen(*buttons[a]);
+        EXPECT_GT(box.right - box.left, 20) << buttons[a]->GetID(); // sized by its picture
+        EXPECT_TRUE(box.Within(kScreen)) << buttons[a]->GetID();
+        for (size_t b = a + 1; b < buttons.size(); ++b)
+            EXPECT_FALSE(box.Overlaps(OnScreen(*buttons[b])))
+                << buttons[a]->GetID() << " " << buttons[b]->GetID();
+    }
+    // An item's figure lies on its own button; every other text on none.
+    for (const Window* label : labels) {
+        const Box box = OnScreen(*label);
+        EXPECT_TRUE(box.Within(kScreen)) << label->GetID();
+        const int item = label->GetID() - SceneUpgrade::ID_FIRST_LEVEL;
+        for (const Window* button : buttons) {
+            const bool own = item >= 0 && item < kUpgradeItemCount &&
+                             button->GetID() == SceneUpgrade::ID_FIRST_ITEM + item;
+            if (own)
+                EXPECT_TRUE(box.Within(OnScreen(*button))) << label->GetID();
+            else
+                EXPECT_FALSE(box.Overlaps(OnScreen(*button)))
+                    << label->GetID() << " under " << button->GetID();
+        }
+    }
+    // The two questions on the screen, their buttons on them.
+    for (const SpriteDialog* dialog : {shop->GetAskDialog(), shop->GetNoMoneyDialog()}) {
+        ASSERT_NE(dialog, nullptr);
+        const Box box = OnScreen(*dialog);
+        EXPECT_TRUE(box.Within(kScreen)) << dialog->GetID();
+        ASSERT_GT(dialog->GetChildCount(), 0) << dialog->GetID();
+        for (int i = 0; i < dialog->GetChildCount(); ++i)
+            EXPECT_TRUE(OnScreen(*dialog->GetChild(i)).Within(box)) << dialog->GetID();
+    }
+}
+
+TEST_F(ShopAndMap, EveryMissionsTitleAndPlaceStandClearOfTheBuoysOnTheChart) {
+    run->GetGameRun().m_PlayerData.m_nMission = 1;
+    run->Start("SCENE_SELECTEDSTATE");
+    Frames(2);
+    // The fonts the map writes with, and its buoys where the layout puts them (each as large as
+    // the largest of the point's looks).
+    Font title, place;
+    ASSERT_EQ(title.LoadFromFile(SceneSelectedState::kTitleFont), 1);
+    ASSERT_EQ(place.LoadFromFile(SceneSelectedState::kPlaceFont), 1);
+    ImageCache cache;
+    SpriteCollection chartData;
+    chartData.SetImageCache(&cache);
+    ASSERT_EQ(chartData.LoadFromFile(SceneSelectedState::kMapFile), 1);
+    Rect look;
+    float w = 0, h = 0;
+    const Sprite* point = chartData.FindSprite("POINT");
+    for (const char* action : {"SMALL_RED", "SMALL_GRAY", "BIG_RED", "BIG_GRAY", "MISSION"}) {
+        ASSERT_TRUE(ActionBounds(ActionOf(point, action), look, 0)) << action;
+        w = std::max(w, static_cast<float>(look.GetWidth()));
+        h = std::max(h, static_cast<float>(look.GetHeight()));
+    }
+    std::vector<Box> buoys;
+    for (const MapPoint& p : map->GetMap().points)
+        buoys.push_back({p.pos.x, p.pos.y, p.pos.x + w, p.pos.y + h});
+    ASSERT_EQ(map->GetChildCount(), 2); // the backdrop, then the chart
+    const Box chart = OnScreen(*map->GetChild(1));
+    for (const Box& b : buoys) EXPECT_TRUE(b.Within(chart));
+    for (int m = 1; m <= kMapMissionCount; ++m) {
+        const MissionTitle* t = MissionTitleOf(m);
+        ASSERT_NE(t, nullptr);
+        // Each text with its rim one pixel round it.
+        const auto text = [](const Font& f, int x, int y, const char* s) {
+            return Box{static_cast<float>(x - 1), static_cast<float>(y - 1),
+                       static_cast<float>(x + 1 + f.GetTextWidth(s)),
+                       static_cast<float>(y + 1 + f.GetH(0))};
+        };
+        for (const Box& b : {text(title, t->titleX, SceneSelectedState::kTitleY, t->title),
+                             text(place, t->placeX, SceneSelectedState::kPlaceY, t->place)}) {
+            EXPECT_TRUE(b.Within(chart)) << m;
+            for (size_t i = 0; i < buoys.size(); ++i)
+                EXPECT_FALSE(b.Overlaps(buoys[i])) << "mission " << m << ", buoy " << i + 1;
+        }
+        EXPECT_FALSE(text(title, t->titleX, SceneSelectedState::kTitleY, t->title)
+                         .Overlaps(text(place, t->placeX, SceneSelectedState::kPlaceY, t->place)))
+            << m;
     }
 }
 
