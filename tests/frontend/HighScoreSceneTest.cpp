@@ -8,11 +8,11 @@
 #include "tests/frontend/FrontendData.h"
 #include "tests/support/RecordingScene.h"
 #include "tests/support/SceneRunner.h"
+#include "tests/support/ScoreFileBytes.h"
 #include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <string>
 #include <vector>
 
@@ -72,51 +72,8 @@ void WriteData(const test::ScratchDir& dir) {
     fetest::WriteGan(dir, "data/Confirm.gan", confirm);
 }
 
-// The file's fields, little-endian.
-struct FileBytes {
-    std::string s;
-    FileBytes& Word(uint32_t v) {
-        for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-        return *this;
-    }
-    FileBytes& Row(const std::string& name, uint32_t value, int mission) {
-        Word(static_cast<uint32_t>(name.size()));
-        s += name;
-        return Word(value).Word(static_cast<uint32_t>(mission));
-    }
-};
-struct Row {
-    std::string name;
-    int score;
-    int mission;
-};
-struct TimeRow {
-    std::string name;
-    float time;
-    int mission;
-};
-std::vector<Row> CampaignDefaults() {
-    std::vector<Row> rows;
-    for (int k = 1; k <= 10; ++k) rows.push_back({"Vandrel", 50000 - 4000 * k, 11 - k});
-    return rows;
-}
-std::vector<TimeRow> SurvivalDefaults() {
-    std::vector<TimeRow> rows;
-    float t = 2.0f;
-    for (int k = 1; k <= 10; ++k) {
-        t -= 0.15f;
-        rows.push_back({"Vandrel", t, 11 - k});
-    }
-    return rows;
-}
-std::string File(const std::vector<Row>& campaign, const std::vector<TimeRow>& survival) {
-    FileBytes b;
-    b.Word(static_cast<uint32_t>(campaign.size()));
-    for (const Row& r : campaign) b.Row(r.name, static_cast<uint32_t>(r.score), r.mission);
-    b.Word(static_cast<uint32_t>(survival.size()));
-    for (const TimeRow& r : survival) b.Row(r.name, std::bit_cast<uint32_t>(r.time), r.mission);
-    return b.s;
-}
+using test::ScoreRow;
+using test::TimeRow;
 
 class HighScores : public testing::Test {
 protected:
@@ -170,10 +127,10 @@ protected:
 TEST_F(HighScores, APendingResultIsEnteredUnderThePlayerAndTheFileWrittenAtOnce) {
     // 30000 ties the fifth row: it goes below it, and the old tenth row drops out.
     Open(GPLAY_MISSION, true, 30000, 12.5f, 7);
-    std::vector<Row> campaign = CampaignDefaults();
-    campaign.insert(campaign.begin() + 5, Row{"Ace", 30000, 7});
+    std::vector<ScoreRow> campaign = test::PageScoreRows();
+    campaign.insert(campaign.begin() + 5, ScoreRow{"Ace", 30000, 7});
     campaign.pop_back();
-    const std::string expected = File(campaign, SurvivalDefaults());
+    const std::string expected = test::ScoreFileBytes(campaign, test::PageTimeRows());
     EXPECT_EQ(dir.Read("data/hscore.dat"), expected);
     EXPECT_EQ(page->GetTab(), H::TAB_CAMPAIGN);
     EXPECT_EQ(run->GetGameRun().m_bResultPending, 1); // until back
@@ -240,9 +197,9 @@ TEST(HighScoreTimes, AreWholeMinutesAndTheWholeSecondsLeftWithoutLeadingZeros) {
 
 TEST_F(HighScores, ResetAsksFirstAndRestoresOnlyTheTableShown) {
     // A file whose two tables are both someone else's.
-    std::vector<Row> campaign(10, Row{"Bob", 500, 2});
+    std::vector<ScoreRow> campaign(10, ScoreRow{"Bob", 500, 2});
     std::vector<TimeRow> survival(10, TimeRow{"Bob", 300.0f, 4});
-    dir.Write("data/hscore.dat", File(campaign, survival));
+    dir.Write("data/hscore.dat", test::ScoreFileBytes(campaign, survival));
     Open(GPLAY_SURVIVAL, false);
     SpriteDialog* question = dynamic_cast<SpriteDialog*>(page->GetChild(1));
     ASSERT_NE(question, nullptr);
@@ -261,10 +218,10 @@ TEST_F(HighScores, ResetAsksFirstAndRestoresOnlyTheTableShown) {
     Click(200 + 20 + 45, 160 + 60 + 15);
     EXPECT_FALSE(question->IsVisible());
     // The reset is stored as the page is left.
-    EXPECT_EQ(dir.Read("data/hscore.dat"), File(campaign, survival));
+    EXPECT_EQ(dir.Read("data/hscore.dat"), test::ScoreFileBytes(campaign, survival));
     Click(40 + 20 + 50, 30 + 350 + 15);
     run->Frame(kStep);
-    EXPECT_EQ(dir.Read("data/hscore.dat"), File(campaign, SurvivalDefaults()));
+    EXPECT_EQ(dir.Read("data/hscore.dat"), test::ScoreFileBytes(campaign, test::PageTimeRows()));
 }
 
 TEST_F(HighScores, AMissingOrDamagedFileShowsTheDefaultsAndIsWrittenWholeOnLeaving) {
@@ -273,13 +230,14 @@ TEST_F(HighScores, AMissingOrDamagedFileShowsTheDefaultsAndIsWrittenWholeOnLeavi
     EXPECT_EQ(dir.Read("data/hscore.dat"), "");
     page->m_NextScene = "SCENE_MAIN_MENU";
     run->Frame(kStep);
-    EXPECT_EQ(dir.Read("data/hscore.dat"), File(CampaignDefaults(), SurvivalDefaults()));
+    EXPECT_EQ(dir.Read("data/hscore.dat"),
+              test::ScoreFileBytes(test::PageScoreRows(), test::PageTimeRows()));
 
     // A campaign table claiming eleven rows takes the defaults (never more than the ten cells);
     // the intact survival table is kept.
-    std::vector<Row> eleven(11, Row{"Bob", 500, 2});
+    std::vector<ScoreRow> eleven(11, ScoreRow{"Bob", 500, 2});
     std::vector<TimeRow> survival(10, TimeRow{"Bob", 300.0f, 4});
-    dir.Write("data/hscore.dat", File(eleven, survival));
+    dir.Write("data/hscore.dat", test::ScoreFileBytes(eleven, survival));
     Open(GPLAY_MISSION, false);
     ASSERT_EQ(Cells().size(), 50u);
     run->Frame(kStep);
@@ -287,12 +245,13 @@ TEST_F(HighScores, AMissingOrDamagedFileShowsTheDefaultsAndIsWrittenWholeOnLeavi
     EXPECT_EQ(page->GetTables().campaign.size(), 10u);
     page->m_NextScene = "SCENE_MAIN_MENU";
     run->Frame(kStep);
-    EXPECT_EQ(dir.Read("data/hscore.dat"), File(CampaignDefaults(), survival));
+    EXPECT_EQ(dir.Read("data/hscore.dat"), test::ScoreFileBytes(test::PageScoreRows(), survival));
 
     // Cut short in the middle of the survival table: that table takes the defaults.
-    dir.Write("data/hscore.dat", File(CampaignDefaults(), survival).substr(0, 200));
+    dir.Write("data/hscore.dat",
+              test::ScoreFileBytes(test::PageScoreRows(), survival).substr(0, 200));
     Open(GPLAY_SURVIVAL, false);
-    EXPECT_FLOAT_EQ(page->GetTables().survival[0].time, SurvivalDefaults()[0].time);
+    EXPECT_FLOAT_EQ(page->GetTables().survival[0].time, test::PageTimeRows()[0].time);
 }
 
 TEST_F(HighScores, TheFadeInCoversThePageUntilItHasRunThenTheCursorIsDrawn) {

@@ -1,0 +1,124 @@
+#include "tests/program/WalkPlay.h"
+
+#include "game/play/MissionInfo.h"
+#include "game/play/ScenePlay.h"
+#include "game/ships/HeroShip.h"
+#include "gui/SpriteDialog.h"
+#include "platform/ScanCodes.h"
+
+#include <algorithm>
+
+namespace walk {
+
+namespace {
+
+constexpr float kPlayStep = 1.0f / 60;
+// The buttons of play's dialogs a walk clicks.
+constexpr int kMissionCompleteContinue = 0x20002;
+constexpr int kGameOverExit = 0x10003;
+// Hit points a boss and each of its parts keep once the boss has come.
+constexpr int kBossHP = 60, kPartHP = 30;
+constexpr int kMaxFrames = 60 * 120;
+
+} // namespace
+
+ScenePlay* PlayDriver::Play() const {
+    auto* play = dynamic_cast<ScenePlay*>(m_Runner.GetGameRun().GetCurrent());
+    return play && play->GetMission() && play->GetHeroShip() ? play : nullptr;
+}
+
+bool PlayDriver::Until(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        if (!Step()) return false;
+    }
+    return done();
+}
+
+bool PlayDriver::Step() {
+    if (ScenePlay* play = Play()) {
+        HeroShip& hero = *play->GetHeroShip();
+        if (hero.IsAlive()) hero.FillHP();
+        // The pointer on the first ship of the list (the boss, once it has come): the gun aims
+        // there.
+        if (play->m_Ships.GetCount() > 0) {
+            const Vector2 p = play->m_Ships[0]->GetPos();
+            m_Runner.Move(static_cast<int>(std::clamp(p.x, 0.0f, 639.0f)),
+                          static_cast<int>(std::clamp(p.y, 0.0f, 479.0f)));
+        }
+    }
+    return m_Frame(kPlayStep);
+}
+
+bool PlayDriver::Run(float seconds) {
+    for (float t = 0; t < seconds; t += kPlayStep)
+        if (!Step()) return false;
+    return true;
+}
+
+void PlayDriver::Note(const MissionInfo& m) {
+    m_Result = PlayResult{m.m_nScore, m.m_nMoney, m.m_nKills, m.m_nEnemiesSpawned};
+}
+
+bool PlayDriver::ClickButton(int dialog, int id) {
+    ScenePlay* play = Play();
+    SpriteDialog* d = play ? play->GetDialog(dialog) : nullptr;
+    if (!d) return false;
+    for (int i = 0; i < d->GetChildCount(); ++i) {
+        Window* button = d->GetChild(i);
+        if (button->GetID() != id) continue;
+        const Vector2 middle = button->LocalToGlobal(button->GetSize() * 0.5f);
+        const int x = static_cast<int>(middle.x), y = static_cast<int>(middle.y);
+        m_Runner.Move(x, y);
+        m_Runner.Press(x, y);
+        if (!m_Frame(kPlayStep)) return false;
+        m_Runner.Release(x, y);
+        return m_Frame(kPlayStep);
+    }
+    return false;
+}
+
+bool PlayDriver::WinMission() {
+    if (!Until([&] { return Play() != nullptr; }, 10)) return false;
+    ScenePlay& play = *Play();
+    MissionInfo& m = *play.GetMission();
+    m.m_fEnemyTime = 0.0f; // no open water: the warning follows the intro
+    play.GetHeroShip()->SetMaxHP(1000000);
+    m_Runner.KeyDown(0, plat::DIK_SPACE);
+    Ship* boss = nullptr;
+    const bool fought = Until(
+        [&] {
+            for (int i = 0; m.m_nState == MSS_FIGHTBOSS && i < play.m_Ships.GetCount(); ++i)
+                if (play.m_Ships[i]->m_Type == m.m_nBossShipType) boss = play.m_Ships[i];
+            return boss != nullptr || m.m_nState > MSS_FIGHTBOSS;
+        },
+        kMaxFrames);
+    if (!fought || !boss) {
+        m_Runner.KeyUp(0, plat::DIK_SPACE);
+        return false;
+    }
+    for (int p = 0; p < boss->GetPartCount(); ++p)
+        if (Ship* part = boss->GetPart(p); part && part->IsAlive()) part->ResetHP(kPartHP);
+    boss->ResetHP(kBossHP);
+    const bool won =
+        Until([&] { return play.GetDialog(DLG_MISSIONCOMPLETE)->IsVisible(); }, kMaxFrames);
+    m_Runner.KeyUp(0, plat::DIK_SPACE);
+    // The figures counted up, then on.
+    if (!won || !Until([&] { return m.m_fSummaryCountTime >= m.m_fSummaryCountDuration; }, 600))
+        return false;
+    Note(m);
+    return ClickButton(DLG_MISSIONCOMPLETE, kMissionCompleteContinue) &&
+           Until([&] { return Play() == nullptr || !play.m_NextScene.IsEmpty(); }, 10);
+}
+
+bool PlayDriver::LoseAndExit() {
+    if (!Until([&] { return Play() != nullptr; }, 10)) return false;
+    ScenePlay& play = *Play();
+    play.GetHeroShip()->Kill(0);
+    if (!Until([&] { return play.GetDialog(DLG_GAMEOVER)->IsVisible(); }, kMaxFrames)) return false;
+    Note(*play.GetMission());
+    return ClickButton(DLG_GAMEOVER, kGameOverExit) &&
+           Until([&] { return Play() == nullptr || !play.m_NextScene.IsEmpty(); }, 10);
+}
+
+} // namespace walk
