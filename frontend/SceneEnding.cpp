@@ -38,7 +38,9 @@ int SceneEnding::Load() {
     LayerBounds(LayoutLayer(SpriteAt(m_WindowCollection, kWindowSprite), 0, kWindowLayer),
                 m_TextRect);
     m_Scroll.Start(m_TextRect);
-    PlayMenuMusic(GetGameRun(), MUSIC_UNUSED);
+    // The game's fifth piece of music, meant for the story and the ending, was never made: they
+    // play the opening theme rather than nothing.
+    PlayMenuMusic(GetGameRun(), MUSIC_OPENING);
     BuildEndingText();
     return 1;
 }
@@ -59,7 +61,7 @@ void SceneEnding::BuildEndingText() {
 }
 
 int SceneEnding::Unload() {
-    StopMenuMusic(GetGameRun(), MUSIC_UNUSED);
+    StopMenuMusic(GetGameRun(), MUSIC_OPENING);
     m_EndingCollection.Clear();
     m_Page.Release();
     m_WindowCollection.Clear();

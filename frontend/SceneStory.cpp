@@ -87,7 +87,9 @@ int SceneStory::Load() {
     m_StoryCollection.LoadFromFile(kCollectionFile); // a failure is logged; nothing drawn then
     LoadPageFont(m_TextFont, kFontFile, kFontPicture);
     BuildPage();
-    PlayMenuMusic(GetGameRun(), MUSIC_UNUSED);
+    // The game's fifth piece of music, meant for the story and the ending, was never made: they
+    // play the opening theme rather than nothing.
+    PlayMenuMusic(GetGameRun(), MUSIC_OPENING);
     if (const GameRun* run = GetGameRun(); run && !GetChapter())
         WriteLog(String("No story before mission ") + String(run->m_PlayerData.m_nMission, 10) +
                  ", going on to the shop");
@@ -104,7 +106,7 @@ void SceneStory::BuildPage() {
 
 int SceneStory::Unload() {
     m_StoryCollection.Clear();
-    StopMenuMusic(GetGameRun(), MUSIC_UNUSED);
+    StopMenuMusic(GetGameRun(), MUSIC_OPENING);
     DeleteAllChildren();
     m_pPicture = nullptr;
     return 1;

@@ -1,14 +1,17 @@
 // The story between the chapters: its table of chapters by mission, its timed states, the lines
-// fading in, input that changes nothing, and a mission without a chapter or without data that
-// still leads on to the shop.
+// fading in, input that changes nothing, a mission without a chapter or without data that still
+// leads on to the shop, and the music that the story and the ending play.
 #include "engine/app/GameRun.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/core/Log.h"
+#include "frontend/SceneEnding.h"
 #include "frontend/SceneStory.h"
 #include "gui/Dialog.h"
 #include "platform/VirtualKeys.h"
 #include "tests/frontend/FrontendData.h"
 #include "tests/support/SceneRunner.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/Wav.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,7 @@ void WriteStory(const test::ScratchDir& dir) {
 class Story : public testing::Test {
 protected:
     void SetUp() override { dir.Enter(); }
+    void TearDown() override { ShutdownSoundDevice(); }
     SceneStory* Start(int mission) {
         run.GetGameRun().m_PlayerData.m_nMission = mission;
         SceneStory* story = run.Add(std::make_unique<SceneStory>(), "SCENE_STORY");
@@ -183,6 +187,30 @@ TEST_F(Story, WithoutDataOrWithoutAChapterTheStoryStillGoesOnToTheShop) {
         story->Unload(); // as the manager would before entering the shop
         story->m_NextScene.Empty();
     }
+}
+
+TEST_F(Story, TheStoryAndTheEndingPlayTheOpeningThemeWhileTheSoundIsOn) {
+    // The game has no piece of its own for them: the opening theme plays rather than nothing.
+    dir.Write("Data/Music/Opening.wav", test::MakeWav(500));
+    ASSERT_EQ(InitSoundDevice(), 1);
+    GameRun& game = run.GetGameRun();
+    Sound& music = game.m_Music[MUSIC_OPENING];
+    ASSERT_EQ(music.Load("Data\\Music\\Opening.wav"), 1);
+    game.m_PlayerData.m_nMission = 5;
+    Scene* scenes[] = {run.Add(std::make_unique<SceneStory>(), "SCENE_STORY"),
+                       run.Add(std::make_unique<SceneEnding>(), "SCENE_ENDING")};
+    for (Scene* scene : scenes) {
+        for (const int on : {0, 1}) {
+            SCOPED_TRACE(scene->GetName().GetBuffer());
+            game.m_bSoundOn = on;
+            run.Start(scene->GetName().GetBuffer());
+            run.Frame(kStep);
+            EXPECT_EQ(music.IsPlaying(), on);
+            scene->Unload(); // as the manager does on leaving
+            EXPECT_EQ(music.IsPlaying(), 0);
+        }
+    }
+    music.Unload();
 }
 
 } // namespace
