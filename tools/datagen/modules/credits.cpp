@@ -63,6 +63,7 @@ Loma of the TLWG fonts
 
 >THE GAME STANDS ON
 SDL 2 and SDL_mixer 2
+Xlib of the X Window System
 zlib
 libjpeg-turbo
 This software is based in part on
