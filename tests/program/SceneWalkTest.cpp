@@ -14,6 +14,7 @@
 #include "engine/app/GameRun.h"
 #include "engine/app/GuiHooks.h"
 #include "engine/audio/SoundDevice.h"
+#include "engine/core/Random.h"
 #include "engine/gfx/Font.h"
 #include "engine/input/KeyTable.h"
 #include "frontend/SceneEnding.h"
@@ -89,12 +90,15 @@ protected:
         SetGuiHooks({InitGui, ShutdownGui}); // as the program does: the GUI's fonts write texts
     }
     void TearDown() override {
+        SetRandomCounter(savedCounter);
         driver.reset();
         runner.reset();
         SetGuiHooks({});
         ShutdownSoundDevice();
     }
     void Start() {
+        // Each walk draws the same numbers, whatever ran in the process before it.
+        SetRandomCounter(0);
         runner = std::make_unique<test::SceneRunner>(std::make_unique<GameApp>());
         runner->KeepFrames(false);
         Game().SetLoadHook([this](const Scene& s) {
@@ -214,6 +218,7 @@ protected:
     fs::path Scores() const { return dir.Path() / "Data" / "hscore.dat"; }
 
     fs::path data;
+    const uint32_t savedCounter = GetRandomCounter();
     test::ScratchDir dir{"scenewalk"};
     walk::MenuLayout menu;
     walk::PageLayout pages;
@@ -356,7 +361,7 @@ TEST_F(SceneWalk, SurvivalGoesThroughHelpIntoPlayAndItsResultIntoTheHighScores) 
 
     // Half a minute of survival, then the game is lost and left through the game-over exit.
     ASSERT_TRUE(driver->Run(30));
-    ASSERT_TRUE(driver->LoseAndExit());
+    ASSERT_TRUE(driver->LoseAndExit()) << driver->Failure();
     GameRun& g = Game();
     EXPECT_EQ(g.m_bResultPending, 1);
     const float time = g.m_fResultTime;
@@ -407,7 +412,7 @@ TEST_F(SceneWalk, ACampaignWonTellsTheChaptersAfterTheirMissionsAndEndsWithTheEn
     ThroughShopAndMap();
     IntoPlay();
     EXPECT_EQ(walk::Contents(Save()), save);
-    ASSERT_TRUE(driver->WinMission());
+    ASSERT_TRUE(driver->WinMission()) << driver->Failure();
     // The won mission is written with the purchase and what the mission brought.
     walk::PlayResult won = driver->Result();
     EXPECT_GT(won.score, 0);
@@ -429,7 +434,7 @@ TEST_F(SceneWalk, ACampaignWonTellsTheChaptersAfterTheirMissionsAndEndsWithTheEn
     // Mission 5 has no chapter after it: the shop follows at once.
     ThroughShopAndMap();
     IntoPlay();
-    ASSERT_TRUE(driver->WinMission());
+    ASSERT_TRUE(driver->WinMission()) << driver->Failure();
     const int score = 12000 + won.score + driver->Result().score;
     saved = SaveRecord(6, score, 9000 - 2200 + won.money + driver->Result().money,
                        90 + won.spawned + driver->Result().spawned,
@@ -442,7 +447,7 @@ TEST_F(SceneWalk, ACampaignWonTellsTheChaptersAfterTheirMissionsAndEndsWithTheEn
     profile.m_nMission = 21;
     ThroughShopAndMap();
     IntoPlay();
-    ASSERT_TRUE(driver->WinMission());
+    ASSERT_TRUE(driver->WinMission()) << driver->Failure();
     const int total = score + driver->Result().score;
     ASSERT_TRUE(RunUntil("SCENE_ENDING", 1));
     // The final win is not written to the record (continuing plays the final mission again);

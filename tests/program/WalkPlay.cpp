@@ -7,6 +7,7 @@
 #include "platform/ScanCodes.h"
 
 #include <algorithm>
+#include <string>
 
 namespace walk {
 
@@ -36,13 +37,14 @@ bool PlayDriver::Until(const std::function<bool()>& done, int maxFrames) {
 }
 
 bool PlayDriver::Step() {
+    ++m_nSteps;
     if (ScenePlay* play = Play()) {
         HeroShip& hero = *play->GetHeroShip();
         if (hero.IsAlive()) hero.FillHP();
-        // The pointer on the first ship of the list (the boss, once it has come): the gun aims
-        // there.
-        if (play->m_Ships.GetCount() > 0) {
-            const Vector2 p = play->m_Ships[0]->GetPos();
+        // The pointer on one ship of the list after another, a second and a half each (the boss
+        // and its parts, once it has come): the gun aims there.
+        if (const int ships = play->m_Ships.GetCount(); ships > 0) {
+            const Vector2 p = play->m_Ships[(m_nSteps / 90) % ships]->GetPos();
             m_Runner.Move(static_cast<int>(std::clamp(p.x, 0.0f, 639.0f)),
                           static_cast<int>(std::clamp(p.y, 0.0f, 479.0f)));
         }
@@ -78,8 +80,14 @@ bool PlayDriver::ClickButton(int dialog, int id) {
     return false;
 }
 
+bool PlayDriver::Fail(const std::string& why) {
+    m_Failure = why;
+    return false;
+}
+
 bool PlayDriver::WinMission() {
-    if (!Until([&] { return Play() != nullptr; }, 10)) return false;
+    m_Failure.clear();
+    if (!Until([&] { return Play() != nullptr; }, 10)) return Fail("not in play");
     ScenePlay& play = *Play();
     MissionInfo& m = *play.GetMission();
     m.m_fEnemyTime = 0.0f; // no open water: the warning follows the intro
@@ -95,7 +103,7 @@ bool PlayDriver::WinMission() {
         kMaxFrames);
     if (!fought || !boss) {
         m_Runner.KeyUp(0, plat::DIK_SPACE);
-        return false;
+        return Fail("no boss came");
     }
     for (int p = 0; p < boss->GetPartCount(); ++p)
         if (Ship* part = boss->GetPart(p); part && part->IsAlive()) part->ResetHP(kPartHP);
@@ -103,22 +111,36 @@ bool PlayDriver::WinMission() {
     const bool won =
         Until([&] { return play.GetDialog(DLG_MISSIONCOMPLETE)->IsVisible(); }, kMaxFrames);
     m_Runner.KeyUp(0, plat::DIK_SPACE);
+    if (!won)
+        return Fail("no summary: mission state " + std::to_string(m.m_nState) + ", " +
+                    std::to_string(play.m_Ships.GetCount()) + " ships left, time " +
+                    std::to_string(m.m_fStateTime) + ", shown " +
+                    std::to_string(m.m_bSummaryDialogShown) + ", paused " +
+                    std::to_string(play.m_bPaused) + ", hero " +
+                    std::to_string(play.GetHeroShip()->GetState()) + ", frames " +
+                    std::to_string(m_nSteps) + ", next " + play.m_NextScene.GetBuffer());
     // The figures counted up, then on.
-    if (!won || !Until([&] { return m.m_fSummaryCountTime >= m.m_fSummaryCountDuration; }, 600))
-        return false;
+    if (!Until([&] { return m.m_fSummaryCountTime >= m.m_fSummaryCountDuration; }, 600))
+        return Fail("the summary never counted up");
     Note(m);
-    return ClickButton(DLG_MISSIONCOMPLETE, kMissionCompleteContinue) &&
-           Until([&] { return Play() == nullptr || !play.m_NextScene.IsEmpty(); }, 10);
+    if (!ClickButton(DLG_MISSIONCOMPLETE, kMissionCompleteContinue) ||
+        !Until([&] { return Play() == nullptr || !play.m_NextScene.IsEmpty(); }, 10))
+        return Fail("the summary's continue led nowhere");
+    return true;
 }
 
 bool PlayDriver::LoseAndExit() {
-    if (!Until([&] { return Play() != nullptr; }, 10)) return false;
+    m_Failure.clear();
+    if (!Until([&] { return Play() != nullptr; }, 10)) return Fail("not in play");
     ScenePlay& play = *Play();
     play.GetHeroShip()->Kill(0);
-    if (!Until([&] { return play.GetDialog(DLG_GAMEOVER)->IsVisible(); }, kMaxFrames)) return false;
+    if (!Until([&] { return play.GetDialog(DLG_GAMEOVER)->IsVisible(); }, kMaxFrames))
+        return Fail("no game-over dialog");
     Note(*play.GetMission());
-    return ClickButton(DLG_GAMEOVER, kGameOverExit) &&
-           Until([&] { return Play() == nullptr || !play.m_NextScene.IsEmpty(); }, 10);
+    if (!ClickButton(DLG_GAMEOVER, kGameOverExit) ||
+        !Until([&] { return Play() == nullptr || !play.m_NextScene.IsEmpty(); }, 10))
+        return Fail("the game-over exit led nowhere");
+    return true;
 }
 
 } // namespace walk

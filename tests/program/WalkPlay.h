@@ -1,5 +1,5 @@
 // The real play scene driven through a walk of the whole program: a scripted player who cannot
-// die aims at the first ship of the list and fires without pause, the open water is cut to
+// die aims at each ship of the list in turn and fires without pause, the open water is cut to
 // nothing so that the boss's warning follows the intro, and the boss and its parts are left a few
 // hit points once it has come, so that the player's own shots end the mission soon. Or the
 // player is lost, and the game-over dialog's exit is clicked. The scene's frames run at 1/60 s,
@@ -9,6 +9,7 @@
 #include "tests/support/SceneRunner.h"
 
 #include <functional>
+#include <string>
 
 class ScenePlay;
 struct MissionInfo;
@@ -38,16 +39,21 @@ public:
     bool LoseAndExit();
     // What the last mission won or game lost brought.
     const PlayResult& Result() const { return m_Result; }
+    // Where the last of them stopped short, or empty.
+    const std::string& Failure() const { return m_Failure; }
 
 private:
     bool Step();
     void Note(const MissionInfo& m);
+    bool Fail(const std::string& why);
     bool ClickButton(int dialog, int id);
     bool Until(const std::function<bool()>& done, int maxFrames);
 
     test::SceneRunner& m_Runner;
     std::function<bool(float)> m_Frame;
     PlayResult m_Result;
+    std::string m_Failure;
+    int m_nSteps = 0;
 };
 
 } // namespace walk
