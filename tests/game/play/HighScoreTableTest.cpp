@@ -190,6 +190,27 @@ TEST(HighScoreFile, ADamagedTableTakesTheCallersDefaultAndTheFileIsLoggedOnce) {
     }
 }
 
+TEST(HighScoreFile, AFileCutAnywhereKeepsOnlyTheTablesThatCameWhole) {
+    const std::string campaign = Count(10) + Row("Ace", 900, 21) + Vandrels(9);
+    const std::string survival = Count(10) + Row("Fin", Bits(61.0f), 2) + Vandrels(9);
+    const std::string file = campaign + survival;
+    HighScoreTables defaults;
+    defaults.campaign = DefaultCampaignScores();
+    defaults.survival = DefaultSurvivalScores();
+    for (size_t n = 0; n <= file.size(); ++n) {
+        LogLines log;
+        HighScoreTables t;
+        const HighScoreReadResult r = Parse(file.substr(0, n), t, defaults);
+        ASSERT_EQ(t.campaign.size(), 10u) << n;
+        ASSERT_EQ(t.survival.size(), 10u) << n;
+        EXPECT_EQ(r.campaignRead, n >= campaign.size() ? 1 : 0) << n;
+        EXPECT_EQ(r.survivalRead, n == file.size() ? 1 : 0) << n;
+        EXPECT_EQ(t.campaign[0].score, r.campaignRead ? 900 : 46000) << n;
+        EXPECT_EQ(t.survival[0].time, r.survivalRead ? 61.0f : defaults.survival[0].time) << n;
+        EXPECT_EQ(log.lines.size(), n == file.size() ? 0u : 1u) << n;
+    }
+}
+
 TEST(HighScoreFile, OnDiskTheFileIsFoundInTheGamesDataFolderAndWrittenWhole) {
     test::InstallHeadless();
     test::ScratchDir dir("hscore");
