@@ -108,8 +108,8 @@ protected:
                 plays.push_back({g.m_nPlayMode, g.m_bHelpBeforePlay, g.m_bSurvivalAfterHelp,
                                  g.m_PlayerData.m_nMission});
         });
-        driver =
-            std::make_unique<walk::PlayDriver>(*runner, [this](float dt) { return Frame(dt); });
+        driver = std::make_unique<walk::PlayDriver>(
+            *runner, [this](float dt, bool drawn) { return Frame(dt, drawn); });
     }
     GameRun& Game() { return runner->GetGameRun(); }
     std::string Current() {
@@ -126,16 +126,19 @@ protected:
             if (!Frame()) return false;
         return true;
     }
-    bool Frame(float dt = kStep) {
+    bool Frame(float dt = kStep, bool drawn = true) {
         if (ended) return false;
-        ended = runner->Frame(dt) == 0;
+        ended = (drawn ? runner->Frame(dt) : runner->Update(dt)) == 0;
         return !ended;
     }
     // Frames until the scene has been entered (within the time).
-    bool RunUntil(const std::string& scene, float seconds) {
+    // Frames until the scene has been entered (within the time); a long wait may draw only one
+    // frame in drawEvery.
+    bool RunUntil(const std::string& scene, float seconds, int drawEvery = 1) {
+        int frame = 0;
         for (float t = 0; t < seconds; t += kStep) {
             if (Current() == scene && !loads.empty() && loads.back() == scene) return true;
-            if (!Frame()) return false;
+            if (!Frame(kStep, ++frame % drawEvery == 0)) return false;
         }
         return Current() == scene;
     }
@@ -429,7 +432,7 @@ TEST_F(SceneWalk, ACampaignWonTellsTheChaptersAfterTheirMissionsAndEndsWithTheEn
     EXPECT_EQ(CurrentAs<SceneStory>()->GetChapter()->mission, 5);
     Run(4);
     Shot("story-after-mission-4");
-    ASSERT_TRUE(RunUntil("SCENE_UPGRADE", 16));
+    ASSERT_TRUE(RunUntil("SCENE_UPGRADE", 16, 10));
 
     // Mission 5 has no chapter after it: the shop follows at once.
     ThroughShopAndMap();
@@ -464,7 +467,7 @@ TEST_F(SceneWalk, ACampaignWonTellsTheChaptersAfterTheirMissionsAndEndsWithTheEn
     ASSERT_TRUE(UntilState<SceneEnding>(SceneEnding::STATE_PICTURE, 10));
     Run(8);
     Shot("ending");
-    ASSERT_TRUE(RunUntil("SCENE_MAIN_MENU", 100));
+    ASSERT_TRUE(RunUntil("SCENE_MAIN_MENU", 100, 10));
     Run(menu.menuOpens + 0.2f);
     Click(menu.credits);
     ASSERT_TRUE(RunUntil("SCENE_CREDIT", menu.menuCloses + 1));
@@ -530,7 +533,7 @@ TEST_F(SceneWalk, EveryChapterShowsItsPictureAndWritesItsLinesOnTheSlate) {
                 EXPECT_EQ(u.red, 0) << "mission " << chapter.mission << " line " << line;
             }
         }
-        ASSERT_TRUE(RunUntil("SCENE_UPGRADE", 16)) << chapter.mission;
+        ASSERT_TRUE(RunUntil("SCENE_UPGRADE", 16, 10)) << chapter.mission;
     }
 }
 

@@ -20,6 +20,7 @@ constexpr int kGameOverExit = 0x10003;
 // Hit points a boss and each of its parts keep once the boss has come.
 constexpr int kBossHP = 60, kPartHP = 30;
 constexpr int kMaxFrames = 60 * 120;
+constexpr int kDrawEvery = 30;
 
 } // namespace
 
@@ -38,7 +39,8 @@ bool PlayDriver::Until(const std::function<bool()>& done, int maxFrames) {
 
 bool PlayDriver::Step() {
     ++m_nSteps;
-    if (ScenePlay* play = Play()) {
+    ScenePlay* play = Play();
+    if (play) {
         HeroShip& hero = *play->GetHeroShip();
         if (hero.IsAlive()) hero.FillHP();
         // The pointer on one ship of the list after another, a second and a half each (the boss
@@ -49,7 +51,8 @@ bool PlayDriver::Step() {
                           static_cast<int>(std::clamp(p.y, 0.0f, 479.0f)));
         }
     }
-    return m_Frame(kPlayStep);
+    // Play loads its mission as it first draws.
+    return m_Frame(kPlayStep, !play || m_nSteps % kDrawEvery == 0);
 }
 
 bool PlayDriver::Run(float seconds) {
@@ -73,9 +76,9 @@ bool PlayDriver::ClickButton(int dialog, int id) {
         const int x = static_cast<int>(middle.x), y = static_cast<int>(middle.y);
         m_Runner.Move(x, y);
         m_Runner.Press(x, y);
-        if (!m_Frame(kPlayStep)) return false;
+        if (!m_Frame(kPlayStep, true)) return false;
         m_Runner.Release(x, y);
-        return m_Frame(kPlayStep);
+        return m_Frame(kPlayStep, true);
     }
     return false;
 }

@@ -3,7 +3,8 @@
 // nothing so that the boss's warning follows the intro, and the boss and its parts are left a few
 // hit points once it has come, so that the player's own shots end the mission soon. Or the
 // player is lost, and the game-over dialog's exit is clicked. The scene's frames run at 1/60 s,
-// as the game runs them.
+// as the game runs them; one in thirty is drawn (and the one that loads the mission), since what
+// a walk checks happens in the updates and drawing is most of a frame's cost.
 #pragma once
 
 #include "tests/support/SceneRunner.h"
@@ -23,8 +24,8 @@ struct PlayResult {
 
 class PlayDriver {
 public:
-    // frame() runs one frame of dt seconds and says whether the run goes on.
-    PlayDriver(test::SceneRunner& runner, std::function<bool(float dt)> frame)
+    // frame() runs one frame of dt seconds, drawn or not, and says whether the run goes on.
+    PlayDriver(test::SceneRunner& runner, std::function<bool(float dt, bool drawn)> frame)
         : m_Runner(runner), m_Frame(std::move(frame)) {}
 
     // The current scene when it is play (its mission loaded by its first drawn frame), or null.
@@ -50,7 +51,7 @@ private:
     bool Until(const std::function<bool()>& done, int maxFrames);
 
     test::SceneRunner& m_Runner;
-    std::function<bool(float)> m_Frame;
+    std::function<bool(float, bool)> m_Frame;
     PlayResult m_Result;
     std::string m_Failure;
     int m_nSteps = 0;
