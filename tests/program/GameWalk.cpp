@@ -76,10 +76,11 @@ struct Collections {
                 {&high, "data\\high.gan"},
                 {&confirm, "data\\Confirm.gan"},
                 {&profiles, "data\\SelectProfile.gan"},
-                {&shop, "data\\UpGrade.gan"}};
+                {&shop, "data\\UpGrade.gan"},
+                {&pause, "data\\Pause.gan"}};
     }
     ImageCache cache;
-    SpriteCollection logo, menu, option, mode, resume, help, high, confirm, profiles, shop;
+    SpriteCollection logo, menu, option, mode, resume, help, high, confirm, profiles, shop, pause;
 };
 
 // The top-left corner of a layout layer.
@@ -161,6 +162,11 @@ bool ReadPageLayout(PageLayout& out) {
     const Vector2 highPage = Corner(LayoutLayer(highAt, "POS", 5));
     const Sprite* resetAt = all.confirm.FindSprite("RESET_POS");
     const Vector2 resetDialog = Corner(LayoutLayer(resetAt, "POS", 3));
+    // Play's pause dialog keeps its place at the origin; its question stands where the layout
+    // puts it.
+    const Sprite* pauseAt = all.pause.FindSprite("BG_POS");
+    const Sprite* questionAt = all.confirm.FindSprite("DLG_POS");
+    const Vector2 question = Corner(LayoutLayer(questionAt, "POS", 3));
     return Middle(nameDialog, LayoutLayer(nameAt, "POS", 3), all.profiles.FindSprite("EDIT"),
                   out.nameField) &&
            Middle(nameDialog, LayoutLayer(nameAt, "POS", 0),
@@ -178,7 +184,11 @@ bool ReadPageLayout(PageLayout& out) {
            Middle(highPage, LayoutLayer(highAt, "POS", 4), high.FindSprite("BUTTON_RESET_NORMAL"),
                   out.reset) &&
            Middle(resetDialog, LayoutLayer(resetAt, "POS", 0),
-                  all.confirm.FindSprite("OK_RESET_NORMAL"), out.resetOk);
+                  all.confirm.FindSprite("OK_RESET_NORMAL"), out.resetOk) &&
+           Middle(Vector2(0, 0), LayoutLayer(pauseAt, "POS", 2),
+                  all.pause.FindSprite("EXIT_NORMAL"), out.pauseExit) &&
+           Middle(question, LayoutLayer(questionAt, "POS", 0), all.confirm.FindSprite("OK_NORMAL"),
+                  out.exitOk);
 }
 
 } // namespace walk

@@ -35,13 +35,14 @@ struct MenuLayout {
 };
 bool ReadMenuLayout(MenuLayout& out);
 
-// The same for the first player's name dialog, the shop's way on to the map, the help page and
-// the high-score page with its reset question.
+// The same for the first player's name dialog, the shop's way on to the map, the help page, the
+// high-score page with its reset question, and play's pause dialog with its exit question.
 struct PageLayout {
     Point nameField, nameYes;
     Point shopMission;
     Point helpBack;
     Point scoresBack, campaignTab, survivalTab, reset, resetOk;
+    Point pauseExit, exitOk;
 };
 bool ReadPageLayout(PageLayout& out);
 
