@@ -1,5 +1,6 @@
 // The parts of bosses 1 to 6 as their bosses wire them: each part destroyed comes loose where it
-// was, sinks to the floor and is dead while its boss fights on and still counts it; and a boss
+// was, sinks to the floor and is dead while its boss fights on and still counts it; the body
+// opens to damage exactly when its boss's rule says, for every set of parts lost; and a boss
 // killed with its parts standing carries them down on their mounts and is dead within 3 s.
 #include "game/bosses/Boss01.h"
 #include "game/bosses/Boss02.h"
@@ -24,16 +25,19 @@ using test::kBossDt;
 struct BossKind {
     const char* name;
     int parts;
+    // The part whose loss alone opens the body to damage; -1: the loss of them all.
+    int key;
     std::function<std::unique_ptr<Boss>(PlayWorld*)> make;
 };
 
 template <class B>
-BossKind Kind(const char* name, int parts) {
-    return {name, parts, [](PlayWorld* w) { return std::make_unique<B>(w, 1, 1); }};
+BossKind Kind(const char* name, int parts, int key = -1) {
+    return {name, parts, key, [](PlayWorld* w) { return std::make_unique<B>(w, 1, 1); }};
 }
 
+// The crawler's body opens once its wheel (part 2) is gone.
 const BossKind kKinds[] = {
-    Kind<Boss01>("Boss01", 3), Kind<Boss02>("Boss02", 0), Kind<Boss03>("Boss03", 3),
+    Kind<Boss01>("Boss01", 3), Kind<Boss02>("Boss02", 0), Kind<Boss03>("Boss03", 3, 2),
     Kind<Boss04>("Boss04", 1), Kind<Boss05>("Boss05", 3), Kind<Boss06>("Boss06", 2),
 };
 
@@ -84,6 +88,21 @@ TEST_F(BossPartsTest, ADestroyedPartComesLooseSinksToTheFloorAndStaysCounted) {
             test::Step(*boss, 10 * 64, kBossDt);
             EXPECT_TRUE(boss->IsAlive());
             EXPECT_TRUE(part->IsDead());
+            world.ClearRecords();
+        }
+    }
+}
+
+TEST_F(BossPartsTest, TheBodyOpensToDamageExactlyWhenItsRuleSays) {
+    for (const BossKind& k : kKinds) {
+        // Every set of parts destroyed, as a bit mask.
+        for (int lost = 0; lost < 1 << k.parts; ++lost) {
+            SCOPED_TRACE(std::string(k.name) + " parts lost " + std::to_string(lost));
+            std::unique_ptr<Boss> boss = Fighting(k);
+            for (int i = 0; i < k.parts; ++i)
+                if (lost & 1 << i) boss->GetPart(i)->Damage(boss->GetPart(i)->GetHP(), 1);
+            const bool open = k.key >= 0 ? (lost & 1 << k.key) != 0 : lost == (1 << k.parts) - 1;
+            EXPECT_EQ(boss->IsBodyVulnerable() != 0, open);
             world.ClearRecords();
         }
     }
