@@ -46,10 +46,15 @@ int FightToTheEnd(test::BossFight& fight, En& boss, int seconds) {
 void ContinueFromTheSummary(test::BossFight& fight) {
     ScenePlay& scene = fight.Scene();
     test::PlayRunner& play = fight.Play();
-    ASSERT_GT(
-        play.FramesUntil([&] { return scene.GetDialog(DLG_MISSIONCOMPLETE)->IsVisible(); }, 400),
-        0);
-    play.Frames(200);
+    // Undrawn but for the last frame: what the frames draw is the replays' to show.
+    int frames = 0;
+    while (!scene.GetDialog(DLG_MISSIONCOMPLETE)->IsVisible() && frames < 400) {
+        play.Runner().Update();
+        ++frames;
+    }
+    ASSERT_LT(frames, 400);
+    for (int i = 0; i < 199; ++i) play.Runner().Update();
+    play.Frame();
     play.Let(plat::DIK_SPACE);
     // Where the set's own layout puts the button.
     const SpriteDialog* dialog = scene.GetDialog(DLG_MISSIONCOMPLETE);
