@@ -256,20 +256,20 @@ datagen::Bytes Pause(const Pictures& p, const LayoutPicture& layout) {
 datagen::Bytes Confirm(const Pictures& p, const LayoutPicture& layout) {
     writers::GanCollection gan;
     const writers::SprLayer unused = layout.Layer(0, 0, 1, 1);
+    // A question with its two answers: the frame, its places, the OK and cancel buttons.
+    const auto question = [&](const char* frame, const auto& picture, const char* places,
+                              const char* ok, const char* cancel) {
+        gan.sprites.push_back(Still(frame, picture));
+        gan.sprites.push_back(
+            Positions(places, {Place(layout, kQuestionOk), Place(layout, kQuestionCancel), unused,
+                               Place(layout, kQuestion)}));
+        Buttons(gan, p.ok, ok);
+        Buttons(gan, p.cancel, cancel);
+    };
     // The play scene's two confirmations.
-    gan.sprites.push_back(Still("DIALOG", p.confirm));
-    gan.sprites.push_back(
-        Positions("DLG_POS", {Place(layout, kQuestionOk), Place(layout, kQuestionCancel), unused,
-                              Place(layout, kQuestion)}));
-    Buttons(gan, p.ok, "OK");
-    Buttons(gan, p.cancel, "CANCEL");
+    question("DIALOG", p.confirm, "DLG_POS", "OK", "CANCEL");
     // The high-score tables' reset.
-    gan.sprites.push_back(Still("RESET", p.reset));
-    gan.sprites.push_back(
-        Positions("RESET_POS", {Place(layout, kQuestionOk), Place(layout, kQuestionCancel), unused,
-                                Place(layout, kQuestion)}));
-    Buttons(gan, p.ok, "OK_RESET");
-    Buttons(gan, p.cancel, "CANCEL_RESET");
+    question("RESET", p.reset, "RESET_POS", "OK_RESET", "CANCEL_RESET");
     // The shop's refusal.
     gan.sprites.push_back(Still("NOMONEY", p.noMoney));
     gan.sprites.push_back(
