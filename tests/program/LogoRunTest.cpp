@@ -5,6 +5,7 @@
 #include "engine/app/GameApp.h"
 #include "engine/app/MainLoop.h"
 #include "engine/sprite/SpriteCollection.h"
+#include "tests/support/GeneratedSet.h"
 #include "tests/support/Headless.h"
 #include "tests/support/ScratchDir.h"
 
@@ -28,17 +29,6 @@ fs::path GeneratedLogo() {
     return {};
 }
 
-// Copies the data set without its sounds (the logo has none; music is most of its size).
-void CopyWithoutSounds(const fs::path& from, const fs::path& to) {
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(from)) {
-        const fs::path target = to / fs::relative(e.path(), from);
-        if (e.is_directory())
-            fs::create_directories(target);
-        else if (e.path().extension() != ".wav")
-            fs::copy_file(e.path(), target, fs::copy_options::overwrite_existing);
-    }
-}
-
 // Mean brightness of a frame, 0 (black) to 1 (white).
 double Brightness(const std::vector<uint16_t>& frame) {
     double sum = 0;
@@ -57,7 +47,8 @@ TEST(LogoRun, TheGeneratedLogoFadesInShowsAndFadesOutThenTheTitleFollows) {
     const fs::path data = GeneratedLogo();
     if (data.empty()) GTEST_SKIP() << "the data set holds no data\\Logo.gan yet";
     test::ScratchDir dir("logorun");
-    CopyWithoutSounds(data, dir.Path());
+    // Without its sounds: the logo has none.
+    test::Mirror(data, dir.Path(), [](const fs::path& f) { return f.extension() != ".wav"; });
     dir.Enter();
 
     SpriteCollection logo;

@@ -13,13 +13,15 @@ fs::path GeneratedSet() {
     return dir;
 }
 
-void Mirror(const fs::path& from, const fs::path& to) {
+void Mirror(const fs::path& from, const fs::path& to,
+            const std::function<bool(const fs::path&)>& keep) {
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(from)) {
         const fs::path target = to / fs::relative(e.path(), from);
         if (e.is_directory()) {
             fs::create_directories(target);
             continue;
         }
+        if (keep && !keep(e.path())) continue;
         std::error_code ec;
         fs::create_hard_link(e.path(), target, ec);
         if (ec) fs::copy_file(e.path(), target, fs::copy_options::overwrite_existing);

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundDevice.h"
 #include "engine/input/InputManager.h"
 #include "game/ships/En.h"
+#include "tests/support/GeneratedSet.h"
 
 namespace test {
 
@@ -23,7 +24,7 @@ PlayRunner::PlayRunner(const PlayDataSpec& spec, ShipKinds kinds) : m_Player(spe
 }
 
 PlayRunner::PlayRunner(const fs::path& gameFolder, ShipKinds kinds) : m_Player("Tester") {
-    fs::copy(gameFolder, m_Dir.Path(), fs::copy_options::recursive);
+    Mirror(gameFolder, m_Dir.Path());
     fs::create_directories(m_Dir.Path() / "profile" / m_Player);
     m_Dir.Enter();
     Begin(kinds);
