@@ -56,9 +56,9 @@ void Field(Canvas& c, double x, double y, double w, double h) {
 }
 
 // A small brass label whose letters' tops are at y.
-void Label(Canvas& c, FontFace& face, double x, double y, std::string_view text) {
-    c.Text(face, 9, x + 1, y + 8, text, Paint::Solid(palette::Outline));
-    c.Text(face, 9, x, y + 7, text, Paint::Solid(palette::BrassLight));
+void Label(Canvas& c, FontFace& face, double x, double y, std::string_view text, double size = 9) {
+    c.Text(face, size, x + 1, y + 8, text, Paint::Solid(palette::Outline));
+    c.Text(face, size, x, y + 7, text, Paint::Solid(palette::BrassLight));
 }
 
 // Action 0: the panel along the bottom of the screen.
@@ -81,10 +81,10 @@ void HudFrame(Canvas& c) {
     }
     // The gauge: a brass-rimmed well, its window cut out below.
     Field(c, 12, 11, 94, 16);
-    Field(c, 140, 12, 28, 16); // bombs
-    Label(c, face, 111, 16, "BOMB");
-    Field(c, 196, 7, 106, 22); // the mission's chart
-    Field(c, 372, 7, 28, 17);  // mission number
+    Field(c, 142, 12, 28, 16);          // bombs, clear of their label
+    Label(c, face, 111, 16, "BOMB", 8); // a little smaller: the count's place is fixed
+    Field(c, 196, 7, 106, 22);          // the mission's chart
+    Field(c, 372, 7, 28, 17);           // mission number
     Label(c, face, 322, 11, "MISSION");
     Field(c, 489, 1, 110, 14);  // score
     Field(c, 489, 17, 110, 14); // money
