@@ -86,10 +86,10 @@ void HudFrame(Canvas& c) {
     Field(c, 196, 7, 106, 22);          // the mission's chart
     Field(c, 372, 7, 28, 17);           // mission number
     Label(c, face, 322, 11, "MISSION");
-    Field(c, 489, 1, 110, 14);  // score
-    Field(c, 489, 17, 110, 14); // money
-    Label(c, face, 446, 3, "SCORE");
-    Label(c, face, 446, 19, "MONEY");
+    Field(c, 489, 1, 110, 14);       // score
+    Field(c, 489, 17, 110, 14);      // money
+    Label(c, face, 446, 5, "SCORE"); // clear of the rim above, centred on its field
+    Label(c, face, 446, 21, "MONEY");
     // A little submarine badge on the left cap, over the bar's hidden end.
     c.NewPath();
     c.Ellipse(7, 19, 5, 3.2);
