@@ -67,7 +67,16 @@ void Dreadnought(Canvas& c) {
     Emblem(c, 38, -32, 9);
     // Portholes, plating, rivets along the flank.
     for (int i = 0; i < 6; ++i) Porthole(c, -118 + i * 18, -8, 4, pal::SteelLight, pal::FireOrange);
-    for (double x : {-96.0, -60.0, 10.0, 80.0}) Seam(c, {{x, -30}, {x + 2, 40}}, pal::Enemy, 1.5);
+    // The plating seams take the hull's two tones: red above its split at y = 8, steel below.
+    for (bool upper : {true, false}) {
+        c.Save();
+        c.NewPath();
+        c.Rect(-160, upper ? -100 : 8, 320, upper ? 108 : 100);
+        c.Clip();
+        for (double x : {-96.0, -60.0, 10.0, 80.0})
+            Seam(c, {{x, -30}, {x + 2, 40}}, upper ? pal::Enemy : pal::Steel, 1.5);
+        c.Restore();
+    }
     Rivets(c, -126, 14, 96, 18, 20, pal::Steel, 1.2);
     Lamp(c, -128, 2, 6);
     // The deck gun's ring on the foredeck.
