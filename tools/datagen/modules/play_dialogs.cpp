@@ -198,13 +198,14 @@ writers::SprSprite Still(const std::string& name, const writers::SprPicture& pic
     return {name, {writers::SingleLayerAction("0", PlacedLayer(picture, x, y))}};
 }
 
-// A full-screen frame: the veil, then the panel at its place.
+// A full-screen frame: the panel at its place over the veil. An action draws its last layer
+// first and its layer 0 on top, so the panel is layer 0: the veil dims play, not the panel.
 writers::SprSprite VeiledPanel(const std::string& name, const writers::SprPicture& panel,
                                const Box& at) {
-    return {name,
-            {LayeredAction(
-                "0", {PlacedLayer(WholePicture(kVeil, kW, kH, false), 0, 0),
-                      PlacedLayer(panel, static_cast<float>(at.x), static_cast<float>(at.y))})}};
+    return {
+        name,
+        {LayeredAction("0", {PlacedLayer(panel, static_cast<float>(at.x), static_cast<float>(at.y)),
+                             PlacedLayer(WholePicture(kVeil, kW, kH, false), 0, 0)})}};
 }
 
 writers::SprLayer Place(const LayoutPicture& layout, const Box& b) {
