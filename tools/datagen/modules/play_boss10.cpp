@@ -65,8 +65,11 @@ void Legs(Canvas& c, const Pose& p, bool bFar) {
         const double lift = std::max(0.0, std::sin(phase)) * 14 * (1 - p.tuck);
         const double stride = std::cos(phase) * 10 * (1 - p.tuck);
         const double dir = i < 2 ? -1 : 1;
-        Leg(c, hips[i] + (bFar ? 6 : 0), dir, 52 + (i == 0 || i == 3 ? 10 : 0), lift, stride,
-            p.tuck, bFar ? pal::EnemyDark : pal::Enemy, bFar ? 5 : 6.5);
+        // The front legs reach furthest; the rear pair stays short enough that its far foot,
+        // set back for depth, keeps inside the frame at the end of a stride.
+        const double reach = i == 0 ? 62 : i == 3 ? 46 : 52;
+        Leg(c, hips[i] + (bFar ? 6 : 0), dir, reach, lift, stride, p.tuck,
+            bFar ? pal::EnemyDark : pal::Enemy, bFar ? 5 : 6.5);
     }
 }
 
