@@ -4,6 +4,7 @@
 #include "engine/gfx/Font.h"
 #include "frontend/MenuLayout.h"
 #include "frontend/MenuSound.h"
+#include "frontend/MenuStates.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ int SceneCredit::ProcessScene(float dt, int) {
 int SceneCredit::Render() {
     if (!m_pGf2D) return 1;
     m_pGf2D->Clear(COLOR_BLACK);
-    if (m_pBackground) m_pBackground->Render(*m_pGf2D, Vector2(0, 0), m_fAnimTime);
+    DrawScreenAction(*m_pGf2D, m_pBackground, m_fAnimTime);
     DrawCreditText();
     return 1;
 }

@@ -212,19 +212,13 @@ int SceneMainMenu::Event1(float dt) {
 
 int SceneMainMenu::Event0(float dt) {
     m_fStateTime += dt;
-    if (TimedStateEnds(ActionOf(m_pFadeIn, 0), m_fStateTime)) {
-        m_nState = STATE_FADE_DOWN;
-        m_fStateTime = 0;
-    }
+    if (EndTimedState(ActionOf(m_pFadeIn, 0), m_fStateTime)) m_nState = STATE_FADE_DOWN;
     return 1;
 }
 
 int SceneMainMenu::Event2(float dt) {
     m_fStateTime += dt;
-    if (TimedStateEnds(ActionOf(m_pFadeDown, 0), m_fStateTime)) {
-        m_nState = STATE_MAIN;
-        m_fStateTime = 0;
-    }
+    if (EndTimedState(ActionOf(m_pFadeDown, 0), m_fStateTime)) m_nState = STATE_MAIN;
     return 1;
 }
 

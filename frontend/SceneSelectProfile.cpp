@@ -157,10 +157,8 @@ int SceneSelectProfile::ProcessScene(float dt, int) {
     ProcessControls(dt);
     ReadMouse();
     // Tested every frame: the scene time keeps starting again with the length of the fade-in.
-    if (TimedStateEnds(FindSpriteAction(m_LayoutCollection, "FADE_IN", "IN"), m_fSceneTime)) {
-        m_fSceneTime = 0;
+    if (EndTimedState(FindSpriteAction(m_LayoutCollection, "FADE_IN", "IN"), m_fSceneTime))
         m_bFadeInDone = 1;
-    }
     return 1;
 }
 

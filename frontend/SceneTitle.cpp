@@ -7,6 +7,7 @@
 #include "engine/sprite/Sprite.h"
 #include "frontend/MenuLayout.h"
 #include "frontend/MenuSound.h"
+#include "frontend/MenuStates.h"
 #include "frontend/SoundSwitchFile.h"
 
 namespace {
@@ -106,7 +107,7 @@ int SceneTitle::Render() {
     if (!m_pGf2D) return 1;
     m_pGf2D->Clear(COLOR_BLACK);
     // The sprite is made with one action, so drawing action 0 follows the action being played.
-    if (m_pTitleSprite) m_pTitleSprite->Render(*m_pGf2D, 0, Vector2(0, 0), m_fAnimTime);
+    DrawScreenSprite(*m_pGf2D, m_pTitleSprite.get(), m_fAnimTime);
     DrawTitlePage();
     return 1;
 }
