@@ -101,22 +101,18 @@ int SceneEnding::Event1(float) {
 
 int SceneEnding::Render() {
     if (!m_pGf2D) return 1;
-    m_pGf2D->Clear(COLOR_BLACK);
-    RunStateRender(*this, kStates, m_nState);
-    DrawEndingText(); // over the fades
+    RunStateRender(*this, kStates, m_nState); // each state's screen starts with a black clear
+    DrawEndingText();                         // over the fades
     return 1;
 }
 
 int SceneEnding::Render0() {
-    RenderSceneGui();
-    if (m_pGf2D) DrawScreenSprite(*m_pGf2D, m_EndingCollection.FindSprite("FADE_IN"), m_fStateTime);
+    RenderSceneGui(m_EndingCollection.FindSprite("FADE_IN"), m_fStateTime);
     return 1;
 }
 
 int SceneEnding::Render1() {
-    RenderSceneGui();
-    if (m_pGf2D)
-        DrawScreenSprite(*m_pGf2D, m_EndingCollection.FindSprite("FADE_OUT"), m_fStateTime);
+    RenderSceneGui(m_EndingCollection.FindSprite("FADE_OUT"), m_fStateTime);
     return 1;
 }
 
