@@ -92,7 +92,7 @@ int SceneHighScore::Load() {
     BuildPage();
     BuildResetDialog();
     PlayMenuMusic(GetGameRun(), MUSIC_MAIN_MENU);
-    if (!LoadScores()) ResetScores(RESET_BOTH);
+    LoadScores(); // a file that does not open, or a damaged table, gives the default rows
     BuildCells();
 
     GameRun* run = GetGameRun();
