@@ -23,9 +23,7 @@ const writers::Rgba kGrey{90, 90, 110, 255};
 
 writers::SprSprite Timed(const test::ScratchDir& dir, const std::string& name,
                          const std::string& action, float seconds) {
-    writers::SprLayer l = fetest::SolidLayer(dir, name, 640, 480, kGrey);
-    writers::SetOffsets(l, {{0, 0}, {0, 0}}, {0.0f, seconds}, false, false);
-    return {name, {writers::SingleLayerAction(action, l)}};
+    return fetest::TimedSprite(dir, name, action, 640, 480, kGrey, seconds);
 }
 
 // A layer 40 x 60 at (100, 200), drawn as nothing.

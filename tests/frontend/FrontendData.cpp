@@ -25,6 +25,14 @@ writers::SprSprite SolidSprite(const test::ScratchDir& dir, const std::string& n
     return {name, {writers::SingleLayerAction("0", SolidLayer(dir, name, w, h, colour))}};
 }
 
+writers::SprSprite TimedSprite(const test::ScratchDir& dir, const std::string& name,
+                               const std::string& action, int w, int h, writers::Rgba colour,
+                               float seconds) {
+    writers::SprLayer layer = SolidLayer(dir, name, w, h, colour);
+    writers::SetOffsets(layer, {{0, 0}, {0, 0}}, {0.0f, seconds}, false, false);
+    return {name, {writers::SingleLayerAction(action, layer)}};
+}
+
 writers::SprAction LayoutAction(const test::ScratchDir& dir, const std::string& name,
                                 const std::vector<std::pair<int, int>>& at, int w, int h) {
     writers::SprAction action{name, {}};

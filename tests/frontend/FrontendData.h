@@ -17,6 +17,11 @@ writers::SprLayer SolidLayer(const test::ScratchDir& dir, const std::string& nam
 // A sprite of one action "0" holding one such layer at (0, 0).
 writers::SprSprite SolidSprite(const test::ScratchDir& dir, const std::string& name, int w, int h,
                                writers::Rgba colour);
+// A sprite of one action `action` that lasts `seconds`: one such layer at (0, 0), held that long
+// (a fade, or a picture that times a state).
+writers::SprSprite TimedSprite(const test::ScratchDir& dir, const std::string& name,
+                               const std::string& action, int w, int h, writers::Rgba colour,
+                               float seconds);
 
 // A layout action: one solid w x h layer ("pics/layout.tga") at each point.
 writers::SprAction LayoutAction(const test::ScratchDir& dir, const std::string& name,

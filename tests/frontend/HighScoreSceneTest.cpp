@@ -27,10 +27,7 @@ const writers::Rgba kGrey{90, 90, 110, 255};
 // (200, 160) with ok and cancel at (20, 60) and (120, 60). A fade-in of 0.25 s.
 void WriteData(const test::ScratchDir& dir) {
     writers::GanCollection high;
-    writers::SprSprite fade = fetest::SolidSprite(dir, "FADE_IN", 640, 480, kGrey);
-    fade.actions[0].name = "IN";
-    writers::SetOffsets(*fade.actions[0].layers[0], {{0, 0}, {0, 0}}, {0.0f, 0.25f}, false, false);
-    high.sprites.push_back(fade);
+    high.sprites.push_back(fetest::TimedSprite(dir, "FADE_IN", "IN", 640, 480, kGrey, 0.25f));
     writers::SprSprite bg = fetest::SolidSprite(dir, "BACKGROUND", 640, 480, {10, 30, 60, 255});
     bg.actions[0].name = "BG";
     high.sprites.push_back(bg);

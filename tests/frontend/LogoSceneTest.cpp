@@ -1,10 +1,10 @@
 // The logo scene run frame by frame: its three timed states, what each presents, and the end of
 // the run after it while the title scene does not exist.
 #include "frontend/SceneLogo.h"
+#include "tests/frontend/FrontendData.h"
 #include "tests/support/SceneRunner.h"
 #include "tests/support/ScratchDir.h"
 #include "tools/writers/SpriteWriter.h"
-#include "tools/writers/TgaWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -21,32 +21,14 @@ uint16_t Pixel(const writers::Rgba& c) {
     return Color(c.r, c.g, c.b).ToRGB565();
 }
 
-// A sprite whose action `action` shows a solid picture (w x h at the origin) for `seconds`.
-writers::SprSprite TimedPicture(const test::ScratchDir& dir, const std::string& name,
-                                const std::string& action, int w, int h, writers::Rgba colour,
-                                float seconds) {
-    const std::string file = "data\\logo\\" + name + ".tga";
-    writers::TgaOptions options;
-    options.bpp = 24;
-    const writers::Bytes tga = writers::WriteTga(writers::RgbaImage(w, h, colour), options);
-    dir.Write("data/logo/" + name + ".tga", std::string(tga.begin(), tga.end()));
-    writers::SprPicture picture;
-    picture.file = file;
-    picture.keyFlag = 0;
-    writers::SprLayer layer = writers::StillLayer(picture);
-    writers::SetOffsets(layer, {{0, 0}, {0, 0}}, {0.0f, seconds}, false, false);
-    return {name, {writers::SingleLayerAction(action, layer)}};
-}
-
 // "data\Logo.gan": the logo over the whole screen for 0.5 s, and fades over the left half of it
 // for 0.25 s each.
 void WriteLogoCollection(const test::ScratchDir& dir) {
     writers::GanCollection gan;
-    gan.sprites.push_back(TimedPicture(dir, "LOGO", "0", 640, 480, kLogo, 0.5f));
-    gan.sprites.push_back(TimedPicture(dir, "FADE_IN", "IN", 320, 480, kFadeIn, 0.25f));
-    gan.sprites.push_back(TimedPicture(dir, "FADE_OUT", "OUT", 320, 480, kFadeOut, 0.25f));
-    const writers::Bytes bytes = writers::WriteGan(gan);
-    dir.Write("data/Logo.gan", std::string(bytes.begin(), bytes.end()));
+    gan.sprites.push_back(fetest::TimedSprite(dir, "LOGO", "0", 640, 480, kLogo, 0.5f));
+    gan.sprites.push_back(fetest::TimedSprite(dir, "FADE_IN", "IN", 320, 480, kFadeIn, 0.25f));
+    gan.sprites.push_back(fetest::TimedSprite(dir, "FADE_OUT", "OUT", 320, 480, kFadeOut, 0.25f));
+    fetest::WriteGan(dir, "data/Logo.gan", gan);
 }
 
 constexpr float kStep = 1.0f / 32; // exact in float, so the sums of steps are too

@@ -92,9 +92,7 @@ writers::SprAction Layers(const test::ScratchDir& dir, const std::string& name,
 
 // A fade: a 2 x 2 picture in the corner held for the seconds, so the map stays in view.
 writers::SprSprite Fade(const test::ScratchDir& dir, const std::string& name, float seconds) {
-    writers::SprLayer layer = fetest::SolidLayer(dir, name, 2, 2, {90, 90, 90, 255});
-    writers::SetOffsets(layer, {{0, 0}, {0, 0}}, {0.0f, seconds}, false, false);
-    return {name, {writers::SingleLayerAction("0", layer)}};
+    return fetest::TimedSprite(dir, name, "0", 2, 2, {90, 90, 90, 255}, seconds);
 }
 
 void WriteMapData(const test::ScratchDir& dir, float fadeIn) {

@@ -53,17 +53,12 @@ TEST(StoryChapters, OneChapterBeforeEachFifthOfTheCampaignInShortLines) {
 // "data\Story.gan": fades of 0.25 s, each chapter's picture 300 x 200 lasting 0.5 s, placed at
 // (170, 60).
 void WriteStory(const test::ScratchDir& dir) {
-    const auto timed = [&](const std::string& name, const std::string& action, int w, int h,
-                           float seconds) {
-        writers::SprLayer l = fetest::SolidLayer(dir, name, w, h, kGrey);
-        writers::SetOffsets(l, {{0, 0}, {0, 0}}, {0.0f, seconds}, false, false);
-        return writers::SprSprite{name, {writers::SingleLayerAction(action, l)}};
-    };
     writers::GanCollection gan;
-    gan.sprites.push_back(timed("FADE_IN", "IN", 640, 480, 0.25f));
-    gan.sprites.push_back(timed("FADE_OUT", "OUT", 640, 480, 0.25f));
+    gan.sprites.push_back(fetest::TimedSprite(dir, "FADE_IN", "IN", 640, 480, kGrey, 0.25f));
+    gan.sprites.push_back(fetest::TimedSprite(dir, "FADE_OUT", "OUT", 640, 480, kGrey, 0.25f));
     for (int k = 1; k <= 5; ++k)
-        gan.sprites.push_back(timed("BG_STORY" + std::to_string(k), "BG", 300, 200, 0.5f));
+        gan.sprites.push_back(
+            fetest::TimedSprite(dir, "BG_STORY" + std::to_string(k), "BG", 300, 200, kGrey, 0.5f));
     writers::SprAction pos{"BACKGROUND_POS", {}};
     pos.layers.push_back(fetest::SolidLayer(dir, "layout", 300, 200, kGrey, 170, 60));
     gan.sprites.push_back(writers::SprSprite{"DIALOGSTD_POS", {pos}});
@@ -135,9 +130,7 @@ TEST_F(Story, FadesInTellsTheChapterWithItsLinesFadingInThenFadesOutToTheShop) {
 TEST_F(Story, TheLinesAreFullyDrawnFromTwoSecondsOnTheFirstAsAHeading) {
     // A long chapter picture, so that the story state lasts past two seconds.
     writers::GanCollection gan;
-    writers::SprLayer l = fetest::SolidLayer(dir, "pic", 8, 8, kGrey);
-    writers::SetOffsets(l, {{0, 0}, {0, 0}}, {0.0f, 5.0f}, false, false);
-    gan.sprites.push_back(writers::SprSprite{"BG_STORY5", {writers::SingleLayerAction("BG", l)}});
+    gan.sprites.push_back(fetest::TimedSprite(dir, "BG_STORY5", "BG", 8, 8, kGrey, 5.0f));
     fetest::WriteGan(dir, "data/Story.gan", gan);
     fetest::WriteBlockFont(dir, 4, 8, {"GXT/Data/NewFont_Red.gif"});
     SceneStory* story = Start(21);

@@ -89,9 +89,7 @@ constexpr Point kYes{250, 265}, kNo{350, 265}, kOk{300, 265};
 constexpr int kPopUpW = 50, kPopUpH = 20;
 
 writers::SprSprite Timed(const test::ScratchDir& dir, const std::string& name, float seconds) {
-    writers::SprLayer layer = fetest::SolidLayer(dir, name, 640, 480, kGrey);
-    writers::SetOffsets(layer, {{0, 0}, {0, 0}}, {0.0f, seconds}, false, false);
-    return {name, {writers::SingleLayerAction("0", layer)}};
+    return fetest::TimedSprite(dir, name, "0", 640, 480, kGrey, seconds);
 }
 
 void AddLooks(const test::ScratchDir& dir, writers::GanCollection& gan, const std::string& base,
