@@ -1,5 +1,6 @@
 #include "tests/frontend/FrontendData.h"
 
+#include "engine/core/Color.h"
 #include "tests/support/BlockFont.h"
 #include "tools/writers/FontWriter.h"
 #include "tools/writers/TgaWriter.h"
@@ -40,6 +41,10 @@ writers::SprAction LayoutAction(const test::ScratchDir& dir, const std::string& 
         action.layers.push_back(SolidLayer(dir, "layout", w, h, {90, 90, 110, 255},
                                            static_cast<float>(x), static_cast<float>(y)));
     return action;
+}
+
+uint16_t Pixel(writers::Rgba colour) {
+    return Color(colour.r, colour.g, colour.b).ToRGB565();
 }
 
 void WriteSpr(const test::ScratchDir& dir, const std::string& path, const writers::SprSprite& s) {

@@ -1,10 +1,12 @@
 // Small data of the front-end tests, written with the writers: solid pictures and sprites, still
-// layout layers, and a block font whose every printable glyph is a full cell.
+// layout layers, a block font whose every printable glyph is a full cell, and the back buffer's
+// pixel of a colour.
 #pragma once
 
 #include "tests/support/ScratchDir.h"
 #include "tools/writers/SpriteWriter.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +28,9 @@ writers::SprSprite TimedSprite(const test::ScratchDir& dir, const std::string& n
 // A layout action: one solid w x h layer ("pics/layout.tga") at each point.
 writers::SprAction LayoutAction(const test::ScratchDir& dir, const std::string& name,
                                 const std::vector<std::pair<int, int>>& at, int w, int h);
+
+// The colour as the back buffer holds it (RGB565), for reading the frames a scene drew.
+uint16_t Pixel(writers::Rgba colour);
 
 void WriteSpr(const test::ScratchDir& dir, const std::string& path, const writers::SprSprite& s);
 void WriteGan(const test::ScratchDir& dir, const std::string& path,

@@ -18,9 +18,7 @@ const writers::Rgba kPage{90, 90, 110, 255};
 const writers::Rgba kEarly{200, 40, 40, 255};
 const writers::Rgba kLate{40, 40, 200, 255};
 
-uint16_t Pixel(const writers::Rgba& c) {
-    return Color(c.r, c.g, c.b).ToRGB565();
-}
+using fetest::Pixel;
 
 // The page 300 x 200 at (170, 140) with back 100 x 30 at (20, 150) on it; the background ("BG"
 // of the page's sprite) red for its first half second, then blue.

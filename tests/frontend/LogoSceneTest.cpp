@@ -17,9 +17,7 @@ const writers::Rgba kLogo{240, 200, 40, 255};
 const writers::Rgba kFadeIn{40, 40, 200, 255};
 const writers::Rgba kFadeOut{200, 40, 40, 255};
 
-uint16_t Pixel(const writers::Rgba& c) {
-    return Color(c.r, c.g, c.b).ToRGB565();
-}
+using fetest::Pixel;
 
 // "data\Logo.gan": the logo over the whole screen for 0.5 s, and fades over the left half of it
 // for 0.25 s each.
