@@ -77,9 +77,7 @@ int SceneHighScore::Load() {
     m_Cursor.m_nAction = MenuCursor::kArrow;
     m_fStateTime = 0;
     m_bFadedIn = 0;
-    for (std::vector<StaticText*>* cells :
-         {&m_NameTexts, &m_ScoreTexts, &m_MissionTexts, &m_SurvivalNameTexts, &m_TimeTexts})
-        cells->clear();
+    ForgetCells();
 
     Framework* fw = GetFramework();
     ImageCache* cache = fw ? &fw->m_ImageCache : nullptr;
@@ -141,6 +139,12 @@ void SceneHighScore::BuildResetDialog() {
                     "CANCEL_RESET_PRESS", LayoutLayer(c, "RESET_POS", "POS", 1));
 }
 
+void SceneHighScore::ForgetCells() {
+    for (std::vector<StaticText*>* cells :
+         {&m_NameTexts, &m_ScoreTexts, &m_MissionTexts, &m_SurvivalNameTexts, &m_TimeTexts})
+        cells->clear();
+}
+
 void SceneHighScore::BuildCells() {
     if (!m_pPage) return;
     const Sprite* layout = m_HighCollection.FindSprite("HIGH_SCORE");
@@ -186,9 +190,7 @@ int SceneHighScore::Unload() {
     StopMenuMusic(GetGameRun(), MUSIC_MAIN_MENU);
     SaveScores();
     m_Tables = HighScoreTables{};
-    for (std::vector<StaticText*>* cells :
-         {&m_NameTexts, &m_ScoreTexts, &m_MissionTexts, &m_SurvivalNameTexts, &m_TimeTexts})
-        cells->clear();
+    ForgetCells();
     UnloadCursor();
     return 1;
 }

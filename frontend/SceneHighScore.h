@@ -84,6 +84,8 @@ private:
     void BuildPage();
     void BuildResetDialog();
     void BuildCells();
+    // Empties the five cell arrays (the container owns the cells).
+    void ForgetCells();
     void ShowResetDialog(int show);
     void SelectTab(int tab);
     static bool IsOwnControl(int id);
