@@ -410,16 +410,22 @@ Bytes NoiseJpeg(unsigned seed) {
     return writers::WriteJpeg(img, Quality(90));
 }
 
-TEST_F(ImageLoad, TruncatedJpegKeepsItsRowsAndZeros) {
-    // Half of the file ends inside the scan.
-    const Bytes full = NoiseJpeg(12);
-    const Bytes cut(full.begin(), full.begin() + static_cast<ptrdiff_t>(full.size() / 2));
-    Image24 got;
+// A noise picture's file cut inside its scan decodes to the full 64 x 64, its top row (the last
+// in memory) decoded and its bottom row (the first) left black.
+void ExpectCutShortDecode(const Bytes& cut, Image24& got) {
     ASSERT_TRUE(DecodeJpeg(cut.data(), cut.size(), got));
     ASSERT_EQ(got.width, 64);
     const size_t row = 64 * 3;
     EXPECT_NEAR(got.pixels[got.pixels.size() - row], 200, 40); // the top row was decoded
     EXPECT_EQ(got.pixels[0], 0);                               // the bottom row was not
+}
+
+TEST_F(ImageLoad, TruncatedJpegKeepsItsRowsAndZeros) {
+    // Half of the file ends inside the scan.
+    const Bytes full = NoiseJpeg(12);
+    const Bytes cut(full.begin(), full.begin() + static_cast<ptrdiff_t>(full.size() / 2));
+    Image24 got;
+    ASSERT_NO_FATAL_FAILURE(ExpectCutShortDecode(cut, got));
     for (size_t n : {size_t{0}, size_t{2}, size_t{100}}) {
         const Bytes stub(full.begin(), full.begin() + static_cast<ptrdiff_t>(n));
         EXPECT_FALSE(DecodeJpeg(stub.data(), stub.size(), got)) << n;
@@ -434,12 +440,8 @@ TEST_F(ImageLoad, AScanCutShortByAMarkerKeepsItsRowsAndZeros) {
     cut.push_back(0xFF);
     cut.push_back(0xD9);
     Image24 got;
-    ASSERT_TRUE(DecodeJpeg(cut.data(), cut.size(), got));
-    ASSERT_EQ(got.width, 64);
-    const size_t row = 64 * 3;
-    EXPECT_NEAR(got.pixels[got.pixels.size() - row], 200, 40); // the top row was decoded
-    EXPECT_EQ(got.pixels[0], 0);                               // the bottom row was not
-    EXPECT_EQ(got.pixels[row * 2], 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectCutShortDecode(cut, got));
+    EXPECT_EQ(got.pixels[64 * 3 * 2], 0); // the second row from the bottom neither
 }
 
 // Every GIF and TGA picture is offered to the JPEG decoder first: its refusal prints nothing.
