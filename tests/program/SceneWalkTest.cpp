@@ -31,6 +31,7 @@
 #include "tests/program/GameWalk.h"
 #include "tests/program/WalkPlay.h"
 #include "tests/support/DumpBmp.h"
+#include "tests/support/LittleEndian.h"
 #include "tests/support/SceneRunner.h"
 #include "tests/support/ScoreFileBytes.h"
 #include "tests/support/ScratchDir.h"
@@ -56,23 +57,14 @@ struct PlayEntry {
     int mission = 0;
 };
 
-// Little-endian fields of an expected file.
-struct Bytes {
-    std::string s;
-    Bytes& Word(uint32_t v) {
-        for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-        return *this;
-    }
-    Bytes& Int(int v) { return Word(static_cast<uint32_t>(v)); }
-};
-
-// A profile record ("save.dat") as the game writes it.
+// A profile record ("save.dat") as the game writes it: little-endian int32 fields.
 std::string SaveRecord(int mission, int score, int money, int spawned, int kills,
                        const std::vector<int>& levels) {
-    Bytes b;
-    b.Int(mission).Int(score).Int(money).Int(spawned).Int(kills);
-    for (int level : levels) b.Int(level);
-    return b.s;
+    std::string s;
+    for (int field : {mission, score, money, spawned, kills})
+        test::PutLittleEndian32(s, static_cast<uint32_t>(field));
+    for (int level : levels) test::PutLittleEndian32(s, static_cast<uint32_t>(level));
+    return s;
 }
 
 using test::ScoreRow;
@@ -81,7 +73,7 @@ using test::TimeRow;
 class SceneWalk : public testing::Test {
 protected:
     void SetUp() override {
-        data = walk::GeneratedData("Data/high.gan");
+        const fs::path data = walk::GeneratedData("Data/high.gan");
         if (data.empty()) GTEST_SKIP() << "the data set holds no high-score page yet";
         walk::PrepareGameFolder(data, dir.Path());
         dir.Enter();
@@ -131,7 +123,6 @@ protected:
         ended = (drawn ? runner->Frame(dt) : runner->Update(dt)) == 0;
         return !ended;
     }
-    // Frames until the scene has been entered (within the time).
     // Frames until the scene has been entered (within the time); a long wait may draw only one
     // frame in drawEvery.
     bool RunUntil(const std::string& scene, float seconds, int drawEvery = 1) {
@@ -220,7 +211,6 @@ protected:
     fs::path Save() const { return dir.Path() / "profile" / walk::kPlayer / "save.dat"; }
     fs::path Scores() const { return dir.Path() / "Data" / "hscore.dat"; }
 
-    fs::path data;
     const uint32_t savedCounter = GetRandomCounter();
     test::ScratchDir dir{"scenewalk"};
     walk::MenuLayout menu;

@@ -2,6 +2,8 @@
 // field overridable to make damaged ones.
 #pragma once
 
+#include "tests/support/LittleEndian.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -23,10 +25,6 @@ struct PackOptions {
     PackOptions& Packed(uint32_t n) { return packedSize = n, *this; }
     PackOptions& DropTail(size_t n) { return dropTail = n, *this; }
 };
-
-inline void PutLittleEndian32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
 
 inline std::string Deflate(const std::string& plain) {
     uLongf n = compressBound(static_cast<uLong>(plain.size()));

@@ -3,6 +3,8 @@
 // them, and the first rows of the high-score page.
 #pragma once
 
+#include "tests/support/LittleEndian.h"
+
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -26,9 +28,7 @@ struct TimeRow {
 inline std::string ScoreFileBytes(const std::vector<ScoreRow>& campaign,
                                   const std::vector<TimeRow>& survival) {
     std::string s;
-    const auto word = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
+    const auto word = [&](uint32_t v) { PutLittleEndian32(s, v); };
     const auto row = [&](const std::string& name, uint32_t value, int mission) {
         word(static_cast<uint32_t>(name.size()));
         s += name;
