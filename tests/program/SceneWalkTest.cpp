@@ -30,7 +30,6 @@
 #include "platform/VirtualKeys.h"
 #include "tests/program/GameWalk.h"
 #include "tests/program/WalkPlay.h"
-#include "tests/support/DumpBmp.h"
 #include "tests/support/LittleEndian.h"
 #include "tests/support/SceneRunner.h"
 #include "tests/support/ScoreFileBytes.h"
@@ -38,7 +37,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,12 +142,7 @@ protected:
         const Vector2 p = w.LocalToGlobal(w.GetSize() * 0.5f);
         return {static_cast<int>(p.x), static_cast<int>(p.y)};
     }
-    void Shot(const std::string& name) {
-        const char* shots = std::getenv("MAROVANE_SCREENSHOT_DIR");
-        if (!shots || runner->Frames().empty()) return;
-        const std::vector<uint16_t>& f = runner->Frames().back();
-        test::DumpBmp((fs::path(shots) / (name + ".bmp")).string(), f.data(), 640, 480, 640);
-    }
+    void Shot(const std::string& name) { runner->Shot(name); }
     // Frames until the current scene, of the type, is in the state (within the time).
     template <class SceneType>
     bool UntilState(int state, float seconds) {

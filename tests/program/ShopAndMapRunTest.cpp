@@ -18,7 +18,6 @@
 #include "gui/SpriteButton.h"
 #include "gui/SpriteDialog.h"
 #include "gui/StaticText.h"
-#include "tests/support/DumpBmp.h"
 #include "tests/support/GeneratedSet.h"
 #include "tests/support/RecordingScene.h"
 #include "tests/support/SceneRunner.h"
@@ -27,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,12 +58,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) run->Frame(kStep);
     }
-    void Shot(const std::string& name) {
-        const char* out = std::getenv("MAROVANE_SCREENSHOT_DIR");
-        if (!out || !*out || run->Frames().empty()) return;
-        test::DumpBmp((fs::path(out) / (name + ".bmp")).string(), run->Frames().back().data(), 640,
-                      480, 640);
-    }
+    void Shot(const std::string& name) { run->Shot(name); }
     Point Middle(const Window& w) {
         const Vector2 p = w.LocalToGlobal(w.GetSize() * 0.5f);
         return {static_cast<int>(p.x), static_cast<int>(p.y)};

@@ -1,7 +1,11 @@
 #include "tests/support/SceneRunner.h"
 
 #include "engine/app/MainLoop.h"
+#include "tests/support/DumpBmp.h"
 #include "tests/support/Headless.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace test {
 
@@ -87,6 +91,13 @@ int SceneRunner::Frame(float dt) {
 int SceneRunner::Update(float dt) {
     DeliverEvents(*m_pSystem);
     return m_pApp->Update(dt, 0, 0);
+}
+
+void SceneRunner::Shot(const std::string& name) const {
+    const char* folder = std::getenv("MAROVANE_SCREENSHOT_DIR");
+    if (!folder || !*folder || m_Frames.empty()) return;
+    DumpBmp((std::filesystem::path(folder) / (name + ".bmp")).string(), m_Frames.back().data(),
+            plat::kFrameWidth, plat::kFrameHeight, plat::kFrameWidth);
 }
 
 } // namespace test

@@ -9,6 +9,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
     // the last one is kept.
     const std::vector<std::vector<uint16_t>>& Frames() const { return m_Frames; }
     void KeepFrames(bool keep) { m_bKeepFrames = keep; }
+    // With MAROVANE_SCREENSHOT_DIR set to a folder, writes the last frame presented there as
+    // "<name>.bmp", for a person to look at; otherwise, or before the first frame, nothing.
+    void Shot(const std::string& name) const;
 
 private:
     SceneRunner(std::unique_ptr<Application> app, bool bWholeStart);
