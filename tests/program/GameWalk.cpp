@@ -53,8 +53,6 @@ bool Middle(const Vector2& corner, const SpriteObj* layout, const Sprite* normal
     return true;
 }
 
-} // namespace
-
 // The collections a walk reads, with their pictures (sizes come from them).
 struct Collections {
     Collections() {
@@ -89,6 +87,8 @@ Vector2 Corner(const SpriteObj* layer) {
     LayerBounds(layer, r);
     return Vector2(static_cast<float>(r.GetLeft()), static_cast<float>(r.GetTop()));
 }
+
+} // namespace
 
 bool ReadMenuLayout(MenuLayout& out) {
     Collections all;

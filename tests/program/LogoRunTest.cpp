@@ -5,13 +5,13 @@
 #include "engine/app/GameApp.h"
 #include "engine/app/MainLoop.h"
 #include "engine/sprite/SpriteCollection.h"
+#include "tests/program/GameWalk.h"
 #include "tests/support/GeneratedSet.h"
 #include "tests/support/Headless.h"
 #include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,15 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The data set the build generated (MAROVANE_TEST_DATA_DIR), when it holds the logo.
-fs::path GeneratedLogo() {
-    const char* dir = std::getenv("MAROVANE_TEST_DATA_DIR");
-    if (!dir || !*dir) return {};
-    for (const char* folder : {"Data", "data"}) // the game names it "data", in any case
-        if (fs::exists(fs::path(dir) / folder / "Logo.gan")) return dir;
-    return {};
-}
 
 // Mean brightness of a frame, 0 (black) to 1 (white).
 double Brightness(const std::vector<uint16_t>& frame) {
@@ -44,7 +35,7 @@ float Duration(const SpriteCollection& logo, const char* sprite, const char* act
 }
 
 TEST(LogoRun, TheGeneratedLogoFadesInShowsAndFadesOutThenTheTitleFollows) {
-    const fs::path data = GeneratedLogo();
+    const fs::path data = walk::GeneratedData("Data/Logo.gan");
     if (data.empty()) GTEST_SKIP() << "the data set holds no data\\Logo.gan yet";
     test::ScratchDir dir("logorun");
     // Without its sounds: the logo has none.
