@@ -7,7 +7,8 @@
 //          [--shots DIR] [--write FILE | --expect FILE | --differ FILE]
 //
 // The run happens in a copy of the game folder made in the work folder (default "replay-work"
-// in the current folder), so that the set stays as it is. --write records the summary (a golden
+// in the current folder), so that the set stays as it is; the work folder is emptied first, so
+// it must lie apart from the game folder (WorkFolder.h). --write records the summary (a golden
 // file); --expect exits 0 only when the summary is the recorded one, else 1 with the first line
 // that differs; --differ exits 0 only when it is not (a run at another step must differ; a
 // shorter run is compared with the recording's first lines). --draw-every draws only every n-th
@@ -17,6 +18,7 @@
 // (a fresh profile has none). --shots writes the frame of every summary as a BMP file into the
 // folder (made when missing), to look at what the replay plays.
 #include "tools/replay/Replay.h"
+#include "tools/replay/WorkFolder.h"
 
 #include <array>
 #include <cstdio>
@@ -43,31 +45,6 @@ bool ParseNumber(const char* text, long long low, long long high, long long& out
     char* end = nullptr;
     out = std::strtoll(text, &end, 10);
     return end != text && *end == '\0' && out >= low && out <= high;
-}
-
-// The game folder's files linked (or copied) into a fresh folder.
-bool Mirror(const fs::path& from, const fs::path& to, std::string& error) {
-    std::error_code ec;
-    fs::remove_all(to, ec);
-    fs::create_directories(to, ec);
-    if (ec) {
-        error = "cannot make " + to.string();
-        return false;
-    }
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(from, ec)) {
-        const fs::path target = to / fs::relative(e.path(), from);
-        if (e.is_directory()) {
-            fs::create_directories(target, ec);
-            continue;
-        }
-        fs::create_hard_link(e.path(), target, ec);
-        if (ec) fs::copy_file(e.path(), target, fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            error = "cannot copy " + e.path().string();
-            return false;
-        }
-    }
-    return !ec;
 }
 
 // Twelve levels 0 to 3, comma-separated.
@@ -159,13 +136,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "replay: %s: %s\n", scriptPath.c_str(), error.c_str());
         return 2;
     }
+    if (!replay::MakeWorkFolder(game, work, error)) {
+        std::fprintf(stderr, "replay: %s\n", error.c_str());
+        return 2;
+    }
+    // Made after the work folder is emptied, so that a shots folder inside it stays.
     std::error_code made;
     if (!options.shots.empty() && !fs::create_directories(options.shots, made) && made) {
         std::fprintf(stderr, "replay: cannot make %s\n", options.shots.c_str());
-        return 2;
-    }
-    if (!Mirror(game, work, error)) {
-        std::fprintf(stderr, "replay: %s\n", error.c_str());
         return 2;
     }
     fs::current_path(work);
