@@ -5,6 +5,7 @@
 #include "engine/sprite/SpriteCollection.h"
 #include "frontend/MenuLayout.h"
 #include "frontend/MenuStates.h"
+#include "gui/Window.h"
 #include "tests/support/GeneratedSet.h"
 
 #include <fstream>
@@ -27,6 +28,11 @@ void PrepareGameFolder(const fs::path& data, const fs::path& to) {
     std::string bytes(4, '\0');
     bytes[0] = static_cast<char>(name.size());
     std::ofstream(to / "profile" / "nplay.dat", std::ios::binary) << bytes << name;
+}
+
+Point MiddleOf(const Window& w) {
+    const Vector2 p = w.LocalToGlobal(w.GetSize() * 0.5f);
+    return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
 std::string Contents(const fs::path& file) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+class Window;
+
 namespace walk {
 
 // The complete data set the build generated (tests/support/GeneratedSet.h) when it holds the
@@ -18,6 +20,9 @@ std::filesystem::path GeneratedData(const std::string& file);
 // "profile\nplay.dat".
 void PrepareGameFolder(const std::filesystem::path& data, const std::filesystem::path& to);
 inline constexpr const char* kPlayer = "Tester";
+
+// The screen point in the middle of a window: where a click on it lands.
+Point MiddleOf(const Window& w);
 
 // The bytes of a file, or "(none)" when it cannot be read: what a walk left behind.
 std::string Contents(const std::filesystem::path& file);

@@ -138,10 +138,6 @@ protected:
         runner->Release(p.x, p.y);
         Frame();
     }
-    static Point Middle(const Window& w) {
-        const Vector2 p = w.LocalToGlobal(w.GetSize() * 0.5f);
-        return {static_cast<int>(p.x), static_cast<int>(p.y)};
-    }
     void Shot(const std::string& name) { runner->Shot(name); }
     // Frames until the current scene, of the type, is in the state (within the time).
     template <class SceneType>
@@ -160,9 +156,9 @@ protected:
         ASSERT_NE(shop->GetMainPage(), nullptr);
         const Window* button = shop->GetMainPage()->GetChild(2 + 2 * (item - 1));
         ASSERT_EQ(button->GetID(), static_cast<int>(SceneUpgrade::ID_FIRST_ITEM) + item - 1);
-        Click(Middle(*button));
+        Click(walk::MiddleOf(*button));
         ASSERT_TRUE(shop->GetAskDialog()->IsVisible());
-        Click(Middle(*shop->GetAskDialog()->GetChild(0)));
+        Click(walk::MiddleOf(*shop->GetAskDialog()->GetChild(0)));
         ASSERT_FALSE(shop->GetAskDialog()->IsVisible());
     }
     // From the shop's fade-in through MISSION to the map, and the map's click when it takes one.
@@ -277,7 +273,7 @@ TEST_F(SceneWalk, ASavedCampaignContinuesStraightIntoPlayAndAPurchaseLeftUnwonIs
     EXPECT_EQ(Game().m_PlayerData.m_UpgradeLevel[UPG_HOMINGMISSILE - 1], 1);
     const Window* exitButton = CurrentAs<SceneUpgrade>()->GetMainPage()->GetChild(1);
     ASSERT_EQ(exitButton->GetID(), static_cast<int>(SceneUpgrade::ID_EXIT));
-    Click(Middle(*exitButton));
+    Click(walk::MiddleOf(*exitButton));
     ASSERT_TRUE(RunUntil("SCENE_MAIN_MENU", 3));
     EXPECT_EQ(walk::Contents(Save()), save);
     Run(menu.menuOpens + 0.2f);

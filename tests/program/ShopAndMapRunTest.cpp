@@ -18,6 +18,7 @@
 #include "gui/SpriteButton.h"
 #include "gui/SpriteDialog.h"
 #include "gui/StaticText.h"
+#include "tests/program/GameWalk.h"
 #include "tests/support/GeneratedSet.h"
 #include "tests/support/RecordingScene.h"
 #include "tests/support/SceneRunner.h"
@@ -59,10 +60,6 @@ protected:
         for (int i = 0; i < n; ++i) run->Frame(kStep);
     }
     void Shot(const std::string& name) { run->Shot(name); }
-    Point Middle(const Window& w) {
-        const Vector2 p = w.LocalToGlobal(w.GetSize() * 0.5f);
-        return {static_cast<int>(p.x), static_cast<int>(p.y)};
-    }
     void MoveTo(Point p) {
         run->Move(p.x, p.y);
         run->Frame(kStep);
@@ -98,29 +95,29 @@ TEST_F(ShopAndMap, ABuyInTheShopThenTheMapLeadsIntoPlay) {
     ASSERT_NE(page, nullptr);
     const Window* torpedo = page->GetChild(2 + 2 * (UPG_TORPEDO - 1));
     ASSERT_EQ(torpedo->GetID(), static_cast<int>(SceneUpgrade::ID_FIRST_ITEM) + UPG_TORPEDO - 1);
-    MoveTo(Middle(*torpedo));
+    MoveTo(walk::MiddleOf(*torpedo));
     Frames(2);
     EXPECT_EQ(shop->GetHoveredItem(), UPG_TORPEDO);
     Shot("shop-hover");
-    Click(Middle(*torpedo));
+    Click(walk::MiddleOf(*torpedo));
     ASSERT_TRUE(shop->GetAskDialog()->IsVisible());
     Frames(2);
     Shot("shop-ask");
-    Click(Middle(*shop->GetAskDialog()->GetChild(0))); // buy
+    Click(walk::MiddleOf(*shop->GetAskDialog()->GetChild(0))); // buy
     EXPECT_EQ(game.m_PlayerData.m_nMoney, 1800);
     EXPECT_EQ(game.m_PlayerData.m_UpgradeLevel[UPG_TORPEDO - 1], 1);
 
     // The laser (3200) is more than is left.
-    Click(Middle(*page->GetChild(2 + 2 * (UPG_LASER - 1))));
+    Click(walk::MiddleOf(*page->GetChild(2 + 2 * (UPG_LASER - 1))));
     ASSERT_TRUE(shop->GetNoMoneyDialog()->IsVisible());
     Frames(2);
     Shot("shop-no-money");
-    Click(Middle(*shop->GetNoMoneyDialog()->GetChild(0)));
+    Click(walk::MiddleOf(*shop->GetNoMoneyDialog()->GetChild(0)));
     EXPECT_FALSE(shop->GetNoMoneyDialog()->IsVisible());
     EXPECT_EQ(game.m_PlayerData.m_nMoney, 1800);
 
     // MISSION fades out to the map.
-    Click(Middle(*page->GetChild(0)));
+    Click(walk::MiddleOf(*page->GetChild(0)));
     EXPECT_EQ(shop->GetState(), SceneUpgrade::STATE_FADE_OUT);
     for (int i = 0; i < 120 && Current() != "SCENE_SELECTEDSTATE"; ++i) run->Frame(kStep);
     ASSERT_EQ(Current(), "SCENE_SELECTEDSTATE");

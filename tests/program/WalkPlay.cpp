@@ -5,6 +5,7 @@
 #include "game/ships/HeroShip.h"
 #include "gui/SpriteDialog.h"
 #include "platform/ScanCodes.h"
+#include "tests/program/GameWalk.h"
 
 #include <algorithm>
 #include <string>
@@ -72,8 +73,7 @@ bool PlayDriver::ClickButton(int dialog, int id) {
     for (int i = 0; i < d->GetChildCount(); ++i) {
         Window* button = d->GetChild(i);
         if (button->GetID() != id) continue;
-        const Vector2 middle = button->LocalToGlobal(button->GetSize() * 0.5f);
-        const int x = static_cast<int>(middle.x), y = static_cast<int>(middle.y);
+        const auto [x, y] = MiddleOf(*button);
         m_Runner.Move(x, y);
         m_Runner.Press(x, y);
         if (!m_Frame(kPlayStep, true)) return false;
