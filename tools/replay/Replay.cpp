@@ -15,11 +15,11 @@
 #include "platform/Files.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tools/writers/BmpWriter.h"
+#include "tools/writers/Picture.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 
 namespace replay {
@@ -97,11 +97,9 @@ bool WriteShot(const std::string& folder, int frame, const plat::HeadlessBackend
     if (pixels.empty()) return true;
     char name[32];
     std::snprintf(name, sizeof name, "/frame-%06d.bmp", frame);
-    const writers::Bytes bmp =
-        writers::WriteBmp16Raw(plat::kFrameWidth, plat::kFrameHeight, pixels.data());
-    std::ofstream out(folder + name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
-    if (out) return true;
+    if (writers::SaveFile(folder + name, writers::WriteBmp16Raw(plat::kFrameWidth,
+                                                                plat::kFrameHeight, pixels.data())))
+        return true;
     std::fprintf(stderr, "replay: cannot write %s%s; no more frames are written\n", folder.c_str(),
                  name);
     return false;
