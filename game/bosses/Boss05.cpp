@@ -31,10 +31,6 @@ constexpr float kRisen = GetPlayfieldBottom() + 15.0f;
 constexpr float kFireSeconds = 1.0f;
 constexpr float kCycleSeconds = 1.6f;
 
-float Deg(int n) {
-    return static_cast<float>(n);
-}
-
 } // namespace
 
 Boss05::Boss05(PlayWorld* world, int difficulty, int pattern)
@@ -158,8 +154,8 @@ void Boss05::FireBarrage() {
             const float accel = RandomFloat(5.0f, 20.0f);
             const float speed = RandomFloat(10.0f, 80.0f);
             return BulletSpec{BL_ENBULLET4B, m_nLayer,
-                              from,          180.0f + Deg(125 + 10 * k) * dir,
-                              speed,         180.0f - Deg(85 + 10 * k) * dir,
+                              from,          180.0f + static_cast<float>(125 + 10 * k) * dir,
+                              speed,         180.0f - static_cast<float>(85 + 10 * k) * dir,
                               accel,         0};
         });
     }

@@ -26,10 +26,6 @@ constexpr float kScreenH = static_cast<float>(kPlayScreenHeight);
 // The dashes speed up by this much acceleration every frame.
 constexpr float kDashAccelStep = 20.0f;
 
-float Num(int n) {
-    return static_cast<float>(n);
-}
-
 } // namespace
 
 Boss06::Boss06(PlayWorld* world, int difficulty, int pattern)
@@ -84,7 +80,7 @@ void Boss06::FireSpray(float a) {
     const int r = static_cast<int>(Random(2)); // one kind for the whole spray
     FireVolley(m_pWorld, 5, [&](int i) {
         BulletSpec s{BL_ENBULLET2B, m_nLayer, from, a + 180.0f, 300.0f, 0.0f, 0.0f, 0};
-        const float fi = Num(i);
+        const float fi = static_cast<float>(i);
         if (r == 2) {
             s.m_fAccel = 20.0f * fi;
             s.m_fAccelAngle = a + 140.0f + 20.0f * fi;
@@ -93,7 +89,7 @@ void Boss06::FireSpray(float a) {
             s.m_fAccelAngle = a + 220.0f - 20.0f * fi;
         } else {
             // Pairs curling either way, wider pair by pair.
-            const float k = Num((i + 1) / 2);
+            const float k = static_cast<float>((i + 1) / 2);
             const float sign = i % 2 == 0 ? 1.0f : -1.0f;
             s.m_nType = BL_ENBULLET1B;
             s.m_fAccel = 40.0f * k;
@@ -288,7 +284,7 @@ void Boss06::StepMissiles(float dt) {
     if (m_fAnimTime >= 0.7f * length && m_fMissileTime > 0.0f) {
         const Vector2 p = GetPos();
         const Volley missiles = FireVolley(m_pWorld, 3, [&](int i) {
-            const float fi = Num(i);
+            const float fi = static_cast<float>(i);
             return BulletSpec{BL_ENMISSILE5,
                               m_nLayer,
                               Vector2{p.x - 90.0f, p.y + 30.0f + 10.0f * fi},
