@@ -45,7 +45,7 @@ Boss04::Boss04(PlayWorld* world, int difficulty, int pattern)
 Boss04::~Boss04() = default;
 
 int Boss04::UpdateBehavior(float dt) {
-    if (m_bStarted) {
+    if (Started()) {
         m_fAnimTime += dt;
         m_fCircleTime += dt;
     }
@@ -73,7 +73,6 @@ void Boss04::StepState() {
         case 0: // in from beyond the right edge
             m_fAnimTime = 0.0f;
             m_fCircleTime = 0.0f;
-            m_bStarted = 1;
             m_vHome = kHome;
             m_nLaps = 0;
             m_fGunCountdown = 1.25f;

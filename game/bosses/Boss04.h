@@ -19,8 +19,7 @@ public:
     GunPart m_Gun; // part 0
     // The body action (0 idle, 1 to 3 the laser attacks) and its time are En's m_nAnimAction
     // and m_fAnimTime.
-    float m_fCircleTime = 0.0f;
-    int m_bStarted = 0; // the two times advance once the first state has run
+    float m_fCircleTime = 0.0f; // advances, as the action's time does, once Started()
     Vector2 m_vHome;
     int m_nLaps = 0;
     float m_fGunCountdown = 1.25f;

@@ -145,7 +145,7 @@ bool Boss06::Holding() {
 void Boss06::StepState(float dt) {
     const Vector2 p = GetPos();
     // The first state's entry, and the dashes, leave the state timer alone.
-    if (m_nState != 3 && m_nState != 6 && !(m_nState == 0 && !m_bStateEntered)) m_fStateTime += dt;
+    if (m_nState != 3 && m_nState != 6 && Started()) m_fStateTime += dt;
     switch (m_nState) {
     case 0: // in from the right edge
         if (EnterState()) {

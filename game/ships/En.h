@@ -42,6 +42,8 @@ public:
     // The current state's entry step is due: sets the flag and answers 1, once per entry.
     // States that have no entry step simply never ask.
     int EnterState() { return ::EnterState(m_bStateEntered); }
+    // The first state's entry step has run: the machine is under way.
+    bool Started() const { return m_nState != 0 || m_bStateEntered != 0; }
 
     // --- Shared sums of the kinds ------------------------------------------------------------
     // A speed relative to the sea floor: s minus the speed of background layer 2 while the
