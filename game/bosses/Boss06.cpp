@@ -201,10 +201,8 @@ void Boss06::StepState(float dt) {
         return;
     case 4: // the patrol near the left edge: right
     case 5: // and left
-        if (m_fLaserTime < 1.0f) {
-            SetSpeed(0.0f);
-            SetAccel(0.0f);
-            m_bBodyGun = 1;
+        if (Holding()) {
+            m_bBodyGun = 1; // and its body gun fires meanwhile
         } else if (m_nState == 4 && p.x < 200.0f) {
             SetAngle(90.0f);
             SetAccel(10.0f);
