@@ -13,6 +13,7 @@
 
 namespace {
 
+using test::Behave;
 using test::DrawPeek;
 using test::kBossDt;
 using test::Shot;
@@ -29,10 +30,6 @@ protected:
         boss.m_fGunATime = boss.m_fGunBTime = boss.m_fGun2Time = boss.m_fFanTime = 0.0f;
         boss.m_GunA.m_fAngle = 0.0f;
         world.ClearRecords();
-    }
-    // The behaviour alone, n times: the boss does not move.
-    static void Behave(Boss01& boss, int n) {
-        for (int i = 0; i < n; ++i) boss.UpdateBehavior(kBossDt);
     }
 };
 

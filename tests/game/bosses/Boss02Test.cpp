@@ -14,6 +14,7 @@
 
 namespace {
 
+using test::Behave;
 using test::BossBoxActionSeconds;
 using test::DrawPeek;
 using test::kBossDt;
@@ -31,10 +32,6 @@ protected:
         test::Step(boss, 1, kBossDt);
         test::EnterAt(boss, state, at, facing);
         world.ClearRecords();
-    }
-    static int Behave(Boss02& boss, int n) {
-        for (int i = 0; i < n; ++i) boss.UpdateBehavior(kBossDt);
-        return n;
     }
 };
 

@@ -16,6 +16,7 @@
 
 namespace {
 
+using test::Behave;
 using test::DrawPeek;
 using test::kBossDt;
 using test::Shot;
@@ -31,9 +32,6 @@ protected:
         boss.m_fGunTime = boss.m_fArmTime = 0.0f;
         boss.m_nGunMode = boss.m_nArmMode = 0;
         world.ClearRecords();
-    }
-    static void Behave(Boss03& boss, int n) {
-        for (int i = 0; i < n; ++i) boss.UpdateBehavior(kBossDt);
     }
 };
 

@@ -13,6 +13,7 @@
 
 namespace {
 
+using test::Behave;
 using test::BossBoxActionSeconds;
 using test::DrawPeek;
 using test::kBossDt;
@@ -32,9 +33,6 @@ protected:
         boss.m_fTorpedoCountdown = torpedo;
         boss.m_fLaserCountdown = laser;
         world.ClearRecords();
-    }
-    static void Behave(Boss04& boss, int n) {
-        for (int i = 0; i < n; ++i) boss.UpdateBehavior(kBossDt);
     }
 };
 

@@ -13,6 +13,7 @@
 
 namespace {
 
+using test::Behave;
 using test::DrawPeek;
 using test::kBossDt;
 using test::Shot;
@@ -30,9 +31,6 @@ protected:
         boss.m_fLaserTime = boss.m_fBubbleTime = boss.m_fBarrageTime = 0.0f;
         boss.m_fGunShotTime = boss.m_fGunCycleTime = 0.0f;
         world.ClearRecords();
-    }
-    static void Behave(Boss05& boss, int n) {
-        for (int i = 0; i < n; ++i) boss.UpdateBehavior(kBossDt);
     }
 };
 

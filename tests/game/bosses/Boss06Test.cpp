@@ -13,6 +13,7 @@
 
 namespace {
 
+using test::Behave;
 using test::BossBoxActionSeconds;
 using test::DrawPeek;
 using test::kBossDt;
@@ -30,9 +31,6 @@ protected:
         boss.m_fBodyGunTime = 0.0f;
         boss.m_fMissileTime = -1e6f;
         world.ClearRecords();
-    }
-    static void Behave(Boss06& boss, int n) {
-        for (int i = 0; i < n; ++i) boss.UpdateBehavior(kBossDt);
     }
 };
 
@@ -56,7 +54,7 @@ TEST_F(Boss06Test, ComesInFromTheRightAndBeginsItsPatrolAfter16Seconds) {
         EXPECT_FLOAT_EQ(boss.GetY(), 336.0f);
         boss.m_fSprayTime = -1e6f; // its sprays draw too
         // 1.6 s: the 103rd frame after the entry's.
-        for (int i = 0; i < 102; ++i) boss.UpdateBehavior(kBossDt);
+        Behave(boss, 102);
         EXPECT_EQ(boss.m_nState, 0);
         DrawPeek next;
         const float patrol = next.Float(20.0f, 40.0f);

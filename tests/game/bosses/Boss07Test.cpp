@@ -141,7 +141,7 @@ TEST_F(Boss07Test, RoamingItFiresSinkingTriplesEachSecondAndTurnsBackAtItsBounds
     EXPECT_FLOAT_EQ(boss.m_fStateDuration, duration);
     // The shot timer passes 1 s in the 65th step; the boss is held in place to know the point.
     boss.m_fStateDuration = 100.0f;
-    for (int i = 0; i < 64; ++i) boss.UpdateBehavior(kBossDt);
+    test::Behave(boss, 64);
     EXPECT_TRUE(world.shots.empty());
     boss.UpdateBehavior(kBossDt);
     const Vector2 p{300.0f, 200.0f};

@@ -22,10 +22,7 @@ protected:
     // runs in the next frame).
     void Place(Boss08& boss, int state, const Vector2& at, int facing = 1) {
         test::Step(boss, 1, kBossDt);
-        boss.SetPos(at);
-        boss.SetSpeed(0.0f);
-        boss.m_nFacing = facing;
-        boss.SetState(state);
+        test::EnterAt(boss, state, at, facing);
         boss.m_fStateTime = 0.0f;
         world.ClearRecords();
     }
@@ -122,7 +119,7 @@ TEST_F(Boss08Test, TheGunTurnsAtTheRateOfItsAngleOffTheHeroAndIsSilentInTheCharg
     boss.m_fGunTime = 0.0f;
     boss.m_nGunMode = 0;
     const float aim = boss.m_Gun.m_fAngle;
-    for (int i = 0; i < 200; ++i) boss.UpdateBehavior(kBossDt);
+    test::Behave(boss, 200);
     EXPECT_TRUE(world.shots.empty());
     EXPECT_FLOAT_EQ(boss.m_Gun.m_fAngle, aim);
     EXPECT_FLOAT_EQ(boss.m_fGunTime, 0.0f);
@@ -134,7 +131,7 @@ TEST_F(Boss08Test, WalkingItFiresHomingMissilesAndKeepsToItsWalkingBounds) {
         Boss08 boss(&world, 1, 1);
         Place(boss, 3, Vector2{300.0f, 430.0f}, facing);
         boss.m_fStateDuration = 100.0f;
-        for (int i = 0; i < 19; ++i) boss.UpdateBehavior(kBossDt);
+        test::Behave(boss, 19);
         EXPECT_TRUE(world.shots.empty()) << "0.3 s pass in the 20th frame";
         DrawPeek next;
         const float spread = next.Float(0.0f, 20.0f);

@@ -141,7 +141,7 @@ TEST_F(Boss09Test, OnTheFloorItThrowsStonesOfRandomWeights) {
         boss.UpdateBehavior(kBossDt);
         boss.m_fStateDuration = 100.0f;
         const int steps = difficulty == 1 ? 26 : 13; // past 0.4 s and 0.2 s
-        for (int i = 1; i < steps; ++i) boss.UpdateBehavior(kBossDt);
+        test::Behave(boss, steps - 1);
         EXPECT_TRUE(world.shots.empty());
         DrawPeek next;
         std::vector<Shot> rows;
@@ -183,7 +183,7 @@ TEST_F(Boss09Test, WithoutItsGunItFiresVolleysOfRandomShotsAndMissiles) {
         std::set<int> types;
         for (int volley = 0; volley < 40; ++volley) {
             const size_t had = world.shots.size();
-            for (int i = 0; i < 12; ++i) boss.UpdateBehavior(kBossDt); // 0.2 s: 13 steps
+            test::Behave(boss, 12); // 0.2 s: 13 steps
             EXPECT_EQ(world.shots.size(), had);
             DrawPeek next;
             std::vector<Shot> rows;
@@ -211,7 +211,7 @@ TEST_F(Boss09Test, TheVolleysEndWithAVolleyStillFiredInTheLastFrame) {
     test::EnterAt(boss, 10, Vector2{300.0f, 200.0f});
     boss.UpdateBehavior(kBossDt);
     boss.m_fStateDuration = 13.0f / 64.0f - 0.001f;
-    for (int i = 0; i < 12; ++i) boss.UpdateBehavior(kBossDt);
+    test::Behave(boss, 12);
     ASSERT_EQ(boss.m_nState, 10);
     boss.UpdateBehavior(kBossDt);
     EXPECT_EQ(boss.m_nState, 11);

@@ -106,7 +106,7 @@ TEST_F(Boss10Test, AfterTheTurnItPicksTheRingTheDriftOrWithoutItsGunTheFloor) {
         boss.UpdateBehavior(kBossDt);
         EXPECT_EQ(boss.m_nFacing, 2) << "it turns round";
         EXPECT_FLOAT_EQ(boss.m_fStateDuration, 0.5f);
-        for (int i = 0; i < 32; ++i) boss.UpdateBehavior(kBossDt);
+        test::Behave(boss, 32);
         EXPECT_EQ(boss.m_nState, 11) << "0.5 s is not past";
         test::DrawNext(r.of, r.draw);
         const uint32_t c = GetRandomCounter();
@@ -126,7 +126,7 @@ TEST_F(Boss10Test, TheLightningRingFiresOnceFacingTheHero) {
     EXPECT_EQ(boss.m_nFacing, 2) << "the hero is to its right";
     EXPECT_EQ(boss.m_nAnimAction, 1);
     // The bolts come once the action passes 0.375 s: in the 24th step.
-    for (int i = 0; i < 23; ++i) boss.UpdateBehavior(kBossDt);
+    test::Behave(boss, 23);
     EXPECT_TRUE(world.shots.empty());
     boss.UpdateBehavior(kBossDt);
     const float hero = AngleFromTo(at, world.hero.GetPos());
@@ -231,7 +231,7 @@ TEST_F(Boss10Test, WithoutItsGunItSinksToTheFloorThenWalksItThrowingUpVolleys) {
     EXPECT_TRUE(world.shots.empty());
     EXPECT_FLOAT_EQ(boss.GetSpeed(), 0.0f);
     // 0.15 s on, a volley of ten without a sound, each shot's speed drawn before its heading.
-    for (int i = 0; i < 9; ++i) boss.UpdateBehavior(kBossDt);
+    test::Behave(boss, 9);
     EXPECT_TRUE(world.shots.empty());
     DrawPeek volley;
     std::vector<Shot> rows;
@@ -247,7 +247,7 @@ TEST_F(Boss10Test, WithoutItsGunItSinksToTheFloorThenWalksItThrowingUpVolleys) {
     EXPECT_EQ(boss.m_nVolleys, 1);
     // At the end of the walking action it sets off toward the hero; then a volley a turn
     // until more than the allowed number are out, and the halt.
-    for (int i = 0; i < 80; ++i) boss.UpdateBehavior(kBossDt);
+    test::Behave(boss, 80);
     EXPECT_FLOAT_EQ(boss.GetAngle(), 90.0f);
     EXPECT_FLOAT_EQ(boss.GetSpeed(), 150.0f);
     const int turns = static_cast<int>(allowed) + 1;
@@ -274,7 +274,7 @@ TEST_F(Boss10Test, OnTheFloorItStopsAtItsLimitsAndUnderTheHero) {
         boss.UpdateBehavior(kBossDt); // already on the floor
         EXPECT_EQ(boss.m_bFire, 1);
         boss.SetSpeed(150.0f);
-        for (int i = 0; i < 10; ++i) boss.UpdateBehavior(kBossDt);
+        test::Behave(boss, 10);
         EXPECT_EQ(boss.m_nVolleys, 1);
         EXPECT_FLOAT_EQ(boss.GetSpeed(), r.stops ? 0.0f : 150.0f);
     }

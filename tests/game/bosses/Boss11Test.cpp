@@ -52,7 +52,7 @@ TEST_F(Boss11Test, RoamingItShootsAtTheHeroAndThenDivesRunsOrRises) {
     EXPECT_FLOAT_EQ(boss.GetAccel(), 100.0f);
     EXPECT_FLOAT_EQ(boss.m_fStateDuration, duration);
     boss.m_fStateDuration = 100.0f;
-    for (int i = 0; i < 19; ++i) boss.UpdateBehavior(kBossDt);
+    test::Behave(boss, 19);
     EXPECT_TRUE(world.shots.empty()) << "0.3 s pass in the 20th step";
     boss.UpdateBehavior(kBossDt);
     const float aim = AngleFromTo(at, world.hero.GetPos());
@@ -109,7 +109,7 @@ TEST_F(Boss11Test, OnTheFloorItThrowsUpAFountainOfTenPairs) {
     test::Step(boss, 1, kBossDt);
     EXPECT_FLOAT_EQ(boss.GetSpeed(), 0.0f);
     const Vector2 p = boss.GetPos();
-    for (int i = 0; i < 19; ++i) boss.UpdateBehavior(kBossDt);
+    test::Behave(boss, 19);
     ASSERT_TRUE(world.shots.empty());
     // Each bullet draws its type, its heading and its speed, the left one of a pair first.
     DrawPeek next;

@@ -40,6 +40,11 @@ void ExpectShots(const RecordingWorld& world, size_t from, const std::vector<Sho
 // boss's next frame.
 void EnterAt(En& boss, int state, const Vector2& at, int facing = 1);
 
+// The behaviour alone (Ship::UpdateBehavior), n times at dt: the ship does not move; n.
+inline int Behave(Ship& ship, int n, float dt = kBossDt) {
+    return RunFrames(n, [&] { ship.UpdateBehavior(dt); });
+}
+
 // Frames of the ship until the world has recorded more shots than it had; the frames run, or
 // -1 within maxFrames.
 int StepUntilShot(Ship& ship, const RecordingWorld& world, int maxFrames, float dt = kBossDt);
