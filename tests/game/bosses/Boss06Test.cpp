@@ -86,29 +86,21 @@ TEST_F(Boss06Test, TheSprayGunFiresOneOfThreeCurlingSprays) {
         EXPECT_FLOAT_EQ(boss.m_fSweepHigh, 150.0f);
         const float a = 90.0f + 100.0f * kBossDt;
         const Vector2 from = MoveByAngle(at + Vector2{-8.0f, 31.0f}, a + 180.0f, 45.0f);
+        // Each bullet's acceleration and its direction from a, by the draw.
+        struct Curl {
+            float accel, turn;
+        };
+        constexpr Curl kCurls[3][5] = {
+            // Pairs curling either way, wider pair by pair.
+            {{0.0f, 180.0f}, {40.0f, -160.0f}, {40.0f, 160.0f}, {80.0f, -140.0f}, {80.0f, 140.0f}},
+            {{0.0f, 220.0f}, {20.0f, 200.0f}, {40.0f, 180.0f}, {60.0f, 160.0f}, {80.0f, 140.0f}},
+            {{0.0f, 140.0f}, {20.0f, 160.0f}, {40.0f, 180.0f}, {60.0f, 200.0f}, {80.0f, 220.0f}},
+        };
         std::vector<Shot> spray;
         for (int i = 0; i < 5; ++i) {
-            const float fi = static_cast<float>(i);
-            Shot s{r == 0 ? BL_ENBULLET1B : BL_ENBULLET2B,
-                   from,
-                   a + 180.0f,
-                   300.0f,
-                   0,
-                   0,
-                   0,
-                   i == 0 ? 1 : 0};
-            if (r == 2) {
-                s.accel = 20.0f * fi;
-                s.accelAngle = a + 140.0f + 20.0f * fi;
-            } else if (r == 1) {
-                s.accel = 20.0f * fi;
-                s.accelAngle = a + 220.0f - 20.0f * fi;
-            } else {
-                const float k = static_cast<float>((i + 1) / 2);
-                s.accel = 40.0f * k;
-                s.accelAngle = a + (i % 2 == 0 ? 1.0f : -1.0f) * (180.0f - 20.0f * k);
-            }
-            spray.push_back(s);
+            const Curl& c = kCurls[r][i];
+            spray.push_back(Shot{r == 0 ? BL_ENBULLET1B : BL_ENBULLET2B, from, a + 180.0f, 300.0f,
+                                 a + c.turn, c.accel, 0, i == 0 ? 1 : 0});
         }
         ASSERT_EQ(world.shots.size(), 5u);
         test::ExpectShots(world, 0, spray);
