@@ -17,13 +17,9 @@ namespace {
 using test::Behave;
 using test::BossBoxActionSeconds;
 using test::DrawPeek;
+using test::FramesPast;
 using test::kBossDt;
 using test::Shot;
-
-// The per-frame steps (after the entry frame) until a timer of 0 passes the seconds.
-int FramesPast(float seconds) {
-    return static_cast<int>(std::floor(seconds * 64.0f)) + 1;
-}
 
 class Boss02Test : public test::BossTest {
 protected:
@@ -50,7 +46,7 @@ TEST_F(Boss02Test, SwimsInFromTheRightByDifficultyAndHaltsAfterOnePointThreeSeco
         EXPECT_EQ(boss.m_nMoney, r.money);
         EXPECT_FLOAT_EQ(boss.GetX(), 640.0f - 50.0f * kBossDt);
         EXPECT_FLOAT_EQ(boss.GetY(), 144.0f);
-        EXPECT_EQ(test::StepUntilState(boss, boss.m_nState, 1, 200), FramesPast(1.3f));
+        EXPECT_EQ(test::StepUntilState(boss, boss.m_nState, 1, 200), FramesPast(1.3f, kBossDt));
         // The halt faces left at rest.
         test::Step(boss, 1, kBossDt);
         EXPECT_FLOAT_EQ(boss.GetSpeed(), 0.0f);
@@ -85,7 +81,8 @@ TEST_F(Boss02Test, TheRingOfMissilesComesAtTheEndOfItsAction) {
         Behave(boss, 1);
         EXPECT_EQ(boss.m_nAnimAction, 1);
         EXPECT_FLOAT_EQ(boss.m_fStateDuration, BossBoxActionSeconds(1));
-        EXPECT_EQ(test::StepUntilShot(boss, world, 200), FramesPast(BossBoxActionSeconds(1)));
+        EXPECT_EQ(test::StepUntilShot(boss, world, 200),
+                  FramesPast(BossBoxActionSeconds(1), kBossDt));
         // Two along each of the four headings at difficulty 2.
         std::vector<Shot> ring;
         for (int i = 0; i < 4 * d; ++i)
@@ -112,7 +109,7 @@ TEST_F(Boss02Test, TheRunSpraysBubblesEveryHalfSecondThenItTurnsRound) {
         EXPECT_FLOAT_EQ(boss.GetAngle(), facing == 1 ? 270.0f : 90.0f);
         EXPECT_EQ(boss.m_nAnimAction, 2);
         // A spray once the shot time passes 0.5 s (33 frames), twice in the 1.2 s run.
-        Behave(boss, FramesPast(0.5f) - 1);
+        Behave(boss, FramesPast(0.5f, kBossDt) - 1);
         EXPECT_TRUE(world.shots.empty());
         Behave(boss, 1);
         std::vector<Shot> spray;
@@ -121,8 +118,8 @@ TEST_F(Boss02Test, TheRunSpraysBubblesEveryHalfSecondThenItTurnsRound) {
                                  100.0f, 180.0f, 150.0f, 0, i == 0 ? 1 : 0});
         ASSERT_EQ(world.shots.size(), 8u);
         test::ExpectShots(world, 0, spray);
-        const int runFrames = FramesPast(1.2f);
-        Behave(boss, runFrames - 1 - FramesPast(0.5f));
+        const int runFrames = FramesPast(1.2f, kBossDt);
+        Behave(boss, runFrames - 1 - FramesPast(0.5f, kBossDt));
         EXPECT_EQ(world.shots.size(), 16u);
         EXPECT_EQ(boss.m_nState, 4);
         Behave(boss, 1);
@@ -131,7 +128,7 @@ TEST_F(Boss02Test, TheRunSpraysBubblesEveryHalfSecondThenItTurnsRound) {
         Behave(boss, 1);
         EXPECT_EQ(boss.m_nAnimAction, 3);
         EXPECT_FLOAT_EQ(boss.GetSpeed(), 0.0f);
-        Behave(boss, FramesPast(BossBoxActionSeconds(3)));
+        Behave(boss, FramesPast(BossBoxActionSeconds(3), kBossDt));
         EXPECT_EQ(boss.m_nFacing, facing == 1 ? 2 : 1);
         EXPECT_EQ(boss.m_nState, 2);
     }
@@ -161,7 +158,7 @@ TEST_F(Boss02Test, TheStarAndTheFanComeOnceEach042SecondsIntoTheirActions) {
             Behave(boss, 1);
             EXPECT_EQ(boss.m_nAnimAction, r.action);
             // 0.42 s is passed in the 27th frame.
-            EXPECT_EQ(test::StepUntilShot(boss, world, 200), FramesPast(0.42f));
+            EXPECT_EQ(test::StepUntilShot(boss, world, 200), FramesPast(0.42f, kBossDt));
             std::vector<Shot> volley;
             for (int i = 0; i < 8 * d; ++i)
                 volley.push_back(Shot{r.type, at, r.first + r.step * static_cast<float>(i), r.speed,
@@ -174,7 +171,8 @@ TEST_F(Boss02Test, TheStarAndTheFanComeOnceEach042SecondsIntoTheirActions) {
                                     r.turnRate);
             }
             // Once; the state lasts its action, then up or down.
-            const int rest = FramesPast(BossBoxActionSeconds(r.action)) - FramesPast(0.42f);
+            const int rest =
+                FramesPast(BossBoxActionSeconds(r.action), kBossDt) - FramesPast(0.42f, kBossDt);
             test::Step(boss, rest - 1, kBossDt);
             EXPECT_EQ(world.shots.size(), volley.size());
             EXPECT_EQ(boss.m_nState, r.state);
@@ -214,10 +212,10 @@ TEST_F(Boss02Test, TheDashToTheMiddleThrowsRingsOfBoltsThenRunsToAnEdge) {
     ASSERT_GE(changes.size(), 5u);
     // Each state's entry frame, then its per-frame steps.
     int at = 0;
-    const int s7 = FramesPast(length * 0.0015f);
-    const int s8 = FramesPast(0.2f);
-    const int s9 = FramesPast(4.0f);
-    const int s10 = FramesPast(BossBoxActionSeconds(7));
+    const int s7 = FramesPast(length * 0.0015f, kBossDt);
+    const int s8 = FramesPast(0.2f, kBossDt);
+    const int s9 = FramesPast(4.0f, kBossDt);
+    const int s10 = FramesPast(BossBoxActionSeconds(7), kBossDt);
     at += 1 + s7;
     EXPECT_EQ(changes[0], std::make_pair(at, 8));
     at += 1 + s8;

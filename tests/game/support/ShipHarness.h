@@ -1,6 +1,6 @@
 // The setting of the ship, enemy and boss tests: a recording world with its in-memory sprites
 // and hero stand-in, the generator's counter and the ship id counter put back after each test,
-// and a fixed-step stepper.
+// a fixed-step stepper and the frames a timer takes at that step.
 //
 //     class En13Test : public test::ShipTest {};
 //     TEST_F(En13Test, ...) {
@@ -55,6 +55,31 @@ template <class Done>
 int StepUntil(Ship& ship, int maxFrames, Done&& done, float dt = kFrame) {
     return RunUntil(
         maxFrames, [&] { ship.Update(dt); }, done);
+}
+
+// A timer that starts at 0 and grows by dt once a frame is a float sum; at 1/60 s the sum of
+// twelve steps is not exactly 0.2, so the frame on which a comparison first holds is found by
+// summing the same way the frame does.
+// The number of frames (at least one) after which a timer grown by dt from 0 meets reached().
+template <class Reached>
+int FramesUntil(Reached&& reached, float dt) {
+    float sum = 0.0f;
+    int n = 0;
+    do {
+        sum += dt;
+        ++n;
+    } while (!reached(sum) && n < 1000000);
+    return n;
+}
+
+// The frames until such a timer is past t (sum > t).
+inline int FramesPast(float t, float dt = kFrame) {
+    return FramesUntil([t](float sum) { return sum > t; }, dt);
+}
+
+// The frames until such a timer has reached t (sum >= t).
+inline int FramesReaching(float t, float dt = kFrame) {
+    return FramesUntil([t](float sum) { return sum >= t; }, dt);
 }
 
 class ShipTest : public testing::Test {
