@@ -24,6 +24,17 @@ void Strip(Canvas& c, const Seascape& place, int top, int h, StripPainter paint,
     c.SetAdditive(false);
 }
 
+// A round eye of `fill` in an ink rim, over a glow of `halo` reaching `reach` (no glow when
+// `alpha` is 0: an eye gone out).
+void Eye(Canvas& c, double x, double y, double r, Rgb fill, double outline, Rgb halo, double reach,
+         double alpha) {
+    if (alpha > 0) c.Glow(x, y, reach, halo, alpha);
+    c.NewPath();
+    c.Ellipse(x, y, r, r);
+    c.Fill(Paint::Solid(fill), true);
+    c.Stroke(Paint::Solid(palette::Outline), outline);
+}
+
 } // namespace
 
 void PaintPlace(Canvas& c, const Seascape& place, const std::function<void(Canvas&)>& distance) {
@@ -65,11 +76,7 @@ void ListeningShell(Canvas& c, double x, double y, double scale) {
     c.CurveTo(-8, 6, 12, 6, 24, 0);
     c.Stroke(Paint::Solid(palette::EnemyDark), 1.5);
     // The eye, facing left, and its glow.
-    c.Glow(-20, -2, 12, palette::FireOrange, 0.6);
-    c.NewPath();
-    c.Ellipse(-20, -2, 4, 4);
-    c.Fill(Paint::Solid(palette::FireYellow), true);
-    c.Stroke(Paint::Solid(palette::Outline), 1.2);
+    Eye(c, -20, -2, 4, palette::FireYellow, 1.2, palette::FireOrange, 12, 0.6);
     c.Restore();
 }
 
@@ -84,11 +91,7 @@ void Crawler(Canvas& c, double x, double y, double scale) {
         c.MoveTo(leg * 0.6, -16);
         c.LineTo(knee, -24);
         c.LineTo(knee + (leg < 0 ? -4 : 4), 0);
-        c.Stroke(Paint::Solid(palette::Outline), 5.5);
-        c.NewPath();
-        c.MoveTo(leg * 0.6, -16);
-        c.LineTo(knee, -24);
-        c.LineTo(knee + (leg < 0 ? -4 : 4), 0);
+        c.Stroke(Paint::Solid(palette::Outline), 5.5, true);
         c.Stroke(Paint::Solid(palette::SteelLight), 2.5);
     }
     c.SetRoundCaps(false);
@@ -101,11 +104,7 @@ void Crawler(Canvas& c, double x, double y, double scale) {
     c.NewPath();
     c.Rect(-2, -40, 20, 5);
     c.FillLit(palette::Steel, -2, -40, 20, 5, 1.2);
-    c.Glow(-15, -23, 10, palette::FireOrange, 0.55);
-    c.NewPath();
-    c.Ellipse(-15, -23, 3, 3);
-    c.Fill(Paint::Solid(palette::FireYellow), true);
-    c.Stroke(Paint::Solid(palette::Outline), 1.0);
+    Eye(c, -15, -23, 3, palette::FireYellow, 1.0, palette::FireOrange, 10, 0.55);
     c.Restore();
 }
 
@@ -200,11 +199,8 @@ void Leviathan(Canvas& c, double x0, double x1, double y, bool wreck) {
     // The reactor ports: red fire while it wakes, dark and cold once sunk.
     for (int i = 0; i < 7; ++i) {
         const double px = x0 + w * (0.2 + 0.1 * i), py = y - 50;
-        if (!wreck) c.Glow(px, py, 18, palette::EnemyLight, 0.55);
-        c.NewPath();
-        c.Ellipse(px, py, 7, 7);
-        c.Fill(Paint::Solid(wreck ? palette::RockDark : palette::FireYellow), true);
-        c.Stroke(Paint::Solid(palette::Outline), 1.5);
+        Eye(c, px, py, 7, wreck ? palette::RockDark : palette::FireYellow, 1.5, palette::EnemyLight,
+            18, wreck ? 0.0 : 0.55);
     }
     if (wreck) { // the break across its back
         c.NewPath();
