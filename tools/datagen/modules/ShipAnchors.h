@@ -80,10 +80,9 @@ struct Muzzle {
 };
 
 struct ShipKind {
-    int type = 0;        // ship type (game/world/ShipTypes.h)
-    int body = 0;        // body row
-    bool bFloor = false; // stands on the floor line
-    int action = 0;      // the body action its muzzles are held to
+    int type = 0;   // ship type (game/world/ShipTypes.h, which also says which stand on the floor)
+    int body = 0;   // body row
+    int action = 0; // the body action its muzzles are held to
     std::vector<Muzzle> muzzles;
 };
 
@@ -112,7 +111,6 @@ struct BossKind {
     int body = 0;
     int mission = 0;             // the first mission it ends
     Anchor home{};               // where it is shown on the contact sheet
-    bool bFloor = false;         // a floor type, drawn with the shadow
     std::vector<BossPart> parts; // in drawing order, after the body
     std::vector<Muzzle> muzzles; // the body's own
 };

@@ -34,13 +34,14 @@ float HeadingTo(float ax, float ay, float bx, float by) {
     return h < 0 ? h + 360.0f : h;
 }
 
-// A ship of a type with its body action, and the sprite play draws over it, as Ship::Render.
+// A ship of a type with its body action at `bodyTime`, and its shadow and the sprite play draws
+// over it at t, as Ship::Render.
 void DrawShip(Gf2D& gf, const PlayArt& art, int type, int action, float x, float y, bool bMirror,
-              float t) {
+              float bodyTime, float t) {
     const ShipLook* look = GetShipLook(type);
     if (!look) return;
     if (IsFloorShipType(type)) art.Draw(gf, SPR_SHADOW01, 1, x, GetPlayfieldBottom() + 3.0f, t);
-    art.Draw(gf, look->m_nBodyRow, action, x, y, t, false, bMirror);
+    art.Draw(gf, look->m_nBodyRow, action, x, y, bodyTime, false, bMirror);
     if (look->m_nExtraRow) {
         const float ox = bMirror ? -look->m_vExtraOffset.x : look->m_vExtraOffset.x;
         art.Draw(gf, look->m_nExtraRow, 0, x + ox, y + look->m_vExtraOffset.y, t, false, bMirror);
@@ -89,14 +90,15 @@ void DrawEnemies(Gf2D& gf, const PlayArt& art, int screen) {
         art.DrawBackground(gf, 5, 20.0f);
         const bool bMirror = screen == 1;
         for (const Placed& p : kSwimmers)
-            DrawShip(gf, art, p.type, p.action, bMirror ? 640 - p.x : p.x, p.y, bMirror, t);
+            DrawShip(gf, art, p.type, p.action, bMirror ? 640 - p.x : p.x, p.y, bMirror, t, t);
         art.DrawSubmarine(gf, bMirror ? 230.0f : 410.0f, 375, bMirror ? 250.0f : 80.0f, t);
     } else {
         art.DrawBackground(gf, 3, 20.0f);
         const bool bMirror = screen == 3;
         for (const Placed& p : kFloor[bMirror ? 1 : 0]) {
             const float at = Duration(art, GetShipLook(p.type)->m_nBodyRow, p.action) * 0.4f;
-            DrawShip(gf, art, p.type, p.action, p.x, p.y, bMirror, p.type == SHIP_EN16 ? t : at);
+            const float shown = p.type == SHIP_EN16 ? t : at;
+            DrawShip(gf, art, p.type, p.action, p.x, p.y, bMirror, shown, shown);
         }
         art.DrawSubmarine(gf, 320, 200, bMirror ? 200.0f : 160.0f, t);
     }
@@ -114,12 +116,7 @@ void DrawBoss(Gf2D& gf, const PlayArt& art, int index, bool bAttack) {
 
     const Attack attack = bAttack ? kAttacks[index] : Attack{0, 0};
     const float bodyTime = Duration(art, boss.body, attack.action) * attack.share;
-    if (boss.bFloor) art.Draw(gf, SPR_SHADOW01, 1, x, GetPlayfieldBottom() + 3.0f, t);
-    art.Draw(gf, boss.body, attack.action, x, y, bodyTime, false, bMirror);
-    if (const ShipLook* look = GetShipLook(boss.type); look && look->m_nExtraRow) {
-        const float ox = bMirror ? -look->m_vExtraOffset.x : look->m_vExtraOffset.x;
-        art.Draw(gf, look->m_nExtraRow, 0, x + ox, y + look->m_vExtraOffset.y, t, false, bMirror);
-    }
+    DrawShip(gf, art, boss.type, attack.action, x, y, bMirror, bodyTime, t);
     for (const BossPart& part : boss.parts) {
         const float px = x + (bMirror ? -part.mount.x : part.mount.x);
         const float py = y + part.mount.y;

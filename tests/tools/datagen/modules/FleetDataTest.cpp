@@ -15,6 +15,7 @@
 #include "game/ships/ShipLooks.h"
 #include "game/ships/ShipPart.h"
 #include "game/world/PlayTables.h"
+#include "game/world/ShipTypes.h"
 #include "tools/datagen/modules/ShipAnchors.h"
 #include "tools/datagen/modules/ShipRows.h"
 
@@ -177,7 +178,7 @@ TEST_F(FleetDataTest, PartsAreAsWideEitherSideOfTheirMount) {
 
 TEST_F(FleetDataTest, FloorShipsStandOnTheFloorLine) {
     for (const ShipKind& kind : EnemyKinds()) {
-        if (!kind.bFloor) continue;
+        if (!IsFloorShipType(kind.type)) continue;
         bool bStands = false, bBelow = false;
         for (float x = -40; x <= 40; x += 1.0f) {
             bStands = bStands || Hits(kind.body, kind.action, 0.0f, x, -1.0f);
