@@ -173,9 +173,7 @@ void Lamp(Canvas& c, double x, double y, double r, Rgb lens, double glow) {
 }
 
 void Porthole(Canvas& c, double x, double y, double r, Rgb rim, Rgb glass) {
-    c.NewPath();
-    c.Ellipse(x, y, r, r);
-    c.FillLit(rim, x - r, y - r, 2 * r, 2 * r, 1.0);
+    LitEllipse(c, x, y, r, r, rim, 1.0);
     const double g = r * 0.65;
     c.NewPath();
     c.Ellipse(x, y, g, g);

@@ -1,5 +1,6 @@
 #include "tools/datagen/modules/StoryArt.h"
 
+#include "tools/datagen/draw/Fleet.h"
 #include "tools/datagen/draw/Image.h"
 
 #include <cmath>
@@ -58,9 +59,7 @@ void ListeningShell(Canvas& c, double x, double y, double scale) {
     c.Translate(x, y);
     c.Scale(scale, scale);
     // The crown: a steel fin with its mast.
-    c.NewPath();
-    c.Polygon({{-6, -12}, {10, -12}, {16, -4}, {-12, -4}});
-    c.FillLit(palette::Steel, -12, -12, 28, 8, 1.5);
+    LitShape(c, {{-6, -12}, {10, -12}, {16, -4}, {-12, -4}}, palette::Steel, 1.5);
     c.NewPath();
     c.Rect(2, -22, 3, 10);
     c.FillLit(palette::SteelLight, 2, -22, 3, 10, 1.0);

@@ -301,9 +301,7 @@ void En12(Canvas& c, double lamp) {
     c.NewPath();
     c.RoundedRect(-14, -21, 26, 6, 3);
     c.FillLit(pal::Steel, -14, -21, 26, 6, 1.0);
-    c.NewPath();
-    c.Ellipse(-13, -18, 3, 3);
-    c.FillLit(pal::EnemyLight, -16, -21, 6, 6, 0.8);
+    LitEllipse(c, -13, -18, 3, 3, pal::EnemyLight, 0.8);
     for (double x : {-6.0, 6.0})
         LitShape(c, {{x, -16}, {x + 2.5, -16}, {x + 3, -12}, {x - 0.5, -12}}, pal::SteelDark, 0.8);
     TwoTone(c, hull, 4, pal::Enemy, pal::Steel, 1.5);

@@ -79,9 +79,7 @@ void Hull(Canvas& c, int damage) {
     c.Ellipse(24, -1, 8.2, 8.6);
     c.Fill(Paint::Solid(palette::HullShade), true);
     c.Stroke(Paint::Solid(palette::Outline), 1.0);
-    c.NewPath();
-    c.Ellipse(0, 7, 8.5, 7.5);
-    c.FillLit(palette::Brass, -8.5, -0.5, 17, 15, 1.0);
+    LitEllipse(c, 0, 7, 8.5, 7.5, palette::Brass, 1.0);
     Glint(c, 4, -11.5, 12, 1.6, 0.9);
     // Wear and tear.
     if (damage >= 1) {
@@ -189,9 +187,7 @@ void HurtEye(Canvas& c, int k) {
     if (k == 2) {
         Eye(c, 1);
     } else {
-        c.NewPath();
-        c.Ellipse(0, 0, 6.6, 7.2);
-        c.FillLit(palette::Hull, -6.6, -7.2, 13.2, 14.4, 1.0);
+        LitEllipse(c, 0, 0, 6.6, 7.2, palette::Hull, 1.0);
         const double s = k == 0 ? 0.0 : 0.8;
         c.SetRoundCaps(true);
         c.NewPath();
