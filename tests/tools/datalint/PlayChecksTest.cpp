@@ -103,8 +103,7 @@ public:
         dir.Write("Data/Img/Still.tga", Str(WriteTga(image, o)));
         SprPicture p = Cell();
         p.file = "Data\\Img\\Still.tga";
-        Write(kPlaySpriteFiles[GetShipLook(type)->m_nBodyRow],
-              Row("BODY", {SingleLayerAction("0", Centred(StillLayer(p)))}));
+        Write(ShipFile(type), Row("BODY", {SingleLayerAction("0", Centred(StillLayer(p)))}));
     }
     std::string Run() {
         datalint::Options options;
@@ -197,13 +196,12 @@ TEST(PlayChecks, EachBreachOfWhatPlayAsksIsReported) {
              std::vector<SprAction> actions;
              for (int a = 0; a < 9; ++a)
                  actions.push_back(SingleLayerAction(std::to_string(a), StillLayer(Cell())));
-             t.Write(kPlaySpriteFiles[GetShipLook(SHIP_BOSS02)->m_nBodyRow],
-                     Row("boss02body", actions));
+             t.Write(ShipFile(SHIP_BOSS02), Row("boss02body", actions));
          },
          "action 4 lasts 0 s; play shows it for 0.45 s"},
         {"a boss launcher too short for its missile",
          [](PlayFolder& t) {
-             t.Write(kPlaySpriteFiles[GetShipLook(SHIP_BOSS01GUN02)->m_nBodyRow],
+             t.Write(ShipFile(SHIP_BOSS01GUN02),
                      Row("boss01gun02", {SingleLayerAction("0", StillLayer(Cell()))}));
          },
          "boss01gun02.spr: action 0 lasts 0 s; play shows it for 0.27 s"},
