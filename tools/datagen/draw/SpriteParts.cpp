@@ -21,6 +21,11 @@ writers::SprLayer PlacedLayer(const writers::SprPicture& picture, float x, float
     return layer;
 }
 
+writers::SprSprite StillSprite(const std::string& name, const writers::SprPicture& picture, float x,
+                               float y) {
+    return {name, {writers::SingleLayerAction("0", PlacedLayer(picture, x, y))}};
+}
+
 int PictureWidth(const writers::SprPicture& picture) {
     return picture.rect ? picture.rect->right - picture.rect->left + 1 : 0;
 }

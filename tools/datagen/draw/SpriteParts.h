@@ -18,6 +18,10 @@ writers::SprPicture PartPicture(const std::string& file, int x, int y, int w, in
 // One picture shown for good, its top-left at (x, y) from the sprite's position.
 writers::SprLayer PlacedLayer(const writers::SprPicture& picture, float x, float y);
 
+// A sprite whose action "0" shows the picture for good, its top-left at (x, y).
+writers::SprSprite StillSprite(const std::string& name, const writers::SprPicture& picture,
+                               float x = 0, float y = 0);
+
 // The size of a picture record's source rectangle (0 without one).
 int PictureWidth(const writers::SprPicture& picture);
 int PictureHeight(const writers::SprPicture& picture);

@@ -163,10 +163,6 @@ Pictures DeclareSheet(datagen::Manifest& manifest) {
     return p;
 }
 
-writers::SprSprite Still(const std::string& name, const writers::SprPicture& picture) {
-    return {name, {writers::SingleLayerAction("0", PlacedLayer(picture, 0, 0))}};
-}
-
 std::vector<writers::SprLayer> CellLayers(const LayoutPicture& layout,
                                           const std::vector<Column>& columns) {
     std::vector<writers::SprLayer> layers;
@@ -187,9 +183,9 @@ datagen::Bytes HighCollection(const Pictures& p, const LayoutPicture& layout) {
     bg.layers.push_back(PlacedLayer(WholePicture(kBackground, kScreenW, kScreenH, false), 0, 0));
     gan.sprites.push_back(writers::SprSprite{"BACKGROUND", {bg}});
 
-    gan.sprites.push_back(Still("BG_MISSION", p.campaign));
-    gan.sprites.push_back(Still("BG1", p.campaign));
-    gan.sprites.push_back(Still("BG2", p.survival));
+    gan.sprites.push_back(StillSprite("BG_MISSION", p.campaign));
+    gan.sprites.push_back(StillSprite("BG1", p.campaign));
+    gan.sprites.push_back(StillSprite("BG2", p.survival));
 
     const float buttonY = kButtonY;
     gan.sprites.push_back(writers::SprSprite{
@@ -209,7 +205,7 @@ datagen::Bytes HighCollection(const Pictures& p, const LayoutPicture& layout) {
     const char* looks[3] = {"NORMAL", "OVER", "CLICK"};
     for (int t = 0; t < 2; ++t)
         for (int look = 0; look < 3; ++look)
-            gan.sprites.push_back(Still(std::string(tabs[t]) + looks[look], p.tabs[t][look]));
+            gan.sprites.push_back(StillSprite(std::string(tabs[t]) + looks[look], p.tabs[t][look]));
 
     gan.sprites.push_back(writers::SprSprite{
         "HIGH_SCORE",

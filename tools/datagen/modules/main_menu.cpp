@@ -159,10 +159,6 @@ Image Background() {
 
 // --- Sprites ----------------------------------------------------------------------------------
 
-writers::SprSprite Sprite(const std::string& name, const writers::SprPicture& picture) {
-    return {name, {writers::SingleLayerAction("0", PlacedLayer(picture, 0, 0))}};
-}
-
 writers::SprSprite EmptyFrame(const std::string& name) {
     writers::SprSprite s{name, {}};
     for (int i = 0; i < 9; ++i) s.actions.push_back({std::to_string(i), {}});
@@ -246,7 +242,7 @@ datagen::Bytes MenuCollection(const MenuPictures& p, const LayoutPicture& layout
         const std::string base = std::string("BUTTON_") + kPageButtons[i].sprite;
         AddButtonSprites(gan, p.page[i], base + "_NORMAL", base + "_OVER", base + "_CLICK");
     }
-    gan.sprites.push_back(Sprite("DIALOG_SMALL", p.exitFrame));
+    gan.sprites.push_back(StillSprite("DIALOG_SMALL", p.exitFrame));
     gan.sprites.push_back(writers::SprSprite{
         "DIALOG_SMALL_POS",
         {LayeredAction("DLG_POS", {layout.Layer(kExitX, kExitY, kExitW, kExitH)}),
@@ -289,7 +285,7 @@ datagen::Bytes OptionCollection(const OptionPictures& p, const LayoutPicture& la
         gan.sprites.push_back(
             writers::SprSprite{name, {writers::SingleLayerAction("0", layout.Layer(0, 0, 1, 1))}});
     }
-    writers::SprSprite frame = Sprite("OPTION_DIALOG", p.frame);
+    writers::SprSprite frame = StillSprite("OPTION_DIALOG", p.frame);
     frame.actions.push_back(
         LayeredAction("1", {layout.Layer(kOptionX, kOptionY, kOptionW, kOptionH)}));
     gan.sprites.push_back(frame);
@@ -298,9 +294,9 @@ datagen::Bytes OptionCollection(const OptionPictures& p, const LayoutPicture& la
         {LayeredAction("POS", {layout.Layer(70, 62, kBox, kBox), layout.Layer(70, 102, kBox, kBox),
                                layout.Layer(100, 152, 100, kButtonH)})}});
     for (const char* which : {"ON", "OFF"}) {
-        gan.sprites.push_back(Sprite(std::string("NORMAL_") + which, p.box[0]));
-        gan.sprites.push_back(Sprite(std::string("HILIGHT_") + which, p.box[1]));
-        gan.sprites.push_back(Sprite(std::string("PRESS_") + which, p.box[2]));
+        gan.sprites.push_back(StillSprite(std::string("NORMAL_") + which, p.box[0]));
+        gan.sprites.push_back(StillSprite(std::string("HILIGHT_") + which, p.box[1]));
+        gan.sprites.push_back(StillSprite(std::string("PRESS_") + which, p.box[2]));
     }
     AddButtonSprites(gan, p.back, "NORMAL_BACK", "HILIGHT_BACK", "PRESS_BACK");
     return writers::WriteGan(gan);
@@ -347,7 +343,7 @@ PlayModePictures DeclarePlayModeSheet(datagen::Manifest& manifest) {
 
 datagen::Bytes PlayModeCollection(const PlayModePictures& p, const LayoutPicture& layout) {
     writers::GanCollection gan;
-    gan.sprites.push_back(Sprite("BACKGROUND", p.frame));
+    gan.sprites.push_back(StillSprite("BACKGROUND", p.frame));
     std::vector<writers::SprLayer> pos;
     for (const ModeButton& b : kModeButtons)
         pos.push_back(layout.Layer(60, static_cast<float>(b.y), 200, kButtonH));
@@ -387,7 +383,7 @@ ContinuePictures DeclareContinueSheet(datagen::Manifest& manifest) {
 
 datagen::Bytes ContinueCollection(const ContinuePictures& p, const LayoutPicture& layout) {
     writers::GanCollection gan;
-    writers::SprSprite dialog = Sprite("DIALOG", p.frame);
+    writers::SprSprite dialog = StillSprite("DIALOG", p.frame);
     dialog.actions.push_back(
         LayeredAction("1", {layout.Layer(kContinueX, kContinueY, kContinueW, kContinueH)}));
     gan.sprites.push_back(dialog);

@@ -193,11 +193,6 @@ Pictures DeclareSheet(datagen::Manifest& manifest) {
 
 // --- Collections ------------------------------------------------------------------------------
 
-writers::SprSprite Still(const std::string& name, const writers::SprPicture& picture, float x = 0,
-                         float y = 0) {
-    return {name, {writers::SingleLayerAction("0", PlacedLayer(picture, x, y))}};
-}
-
 // A full-screen frame: the panel at its place over the veil. An action draws its last layer
 // first and its layer 0 on top, so the panel is layer 0: the veil dims play, not the panel.
 writers::SprSprite VeiledPanel(const std::string& name, const writers::SprPicture& panel,
@@ -260,7 +255,7 @@ datagen::Bytes Confirm(const Pictures& p, const LayoutPicture& layout) {
     // A question with its two answers: the frame, its places, the OK and cancel buttons.
     const auto question = [&](const char* frame, const auto& picture, const char* places,
                               const char* ok, const char* cancel) {
-        gan.sprites.push_back(Still(frame, picture));
+        gan.sprites.push_back(StillSprite(frame, picture));
         gan.sprites.push_back(
             Positions(places, {Place(layout, kQuestionOk), Place(layout, kQuestionCancel), unused,
                                Place(layout, kQuestion)}));
@@ -272,7 +267,7 @@ datagen::Bytes Confirm(const Pictures& p, const LayoutPicture& layout) {
     // The high-score tables' reset.
     question("RESET", p.reset, "RESET_POS", "OK_RESET", "CANCEL_RESET");
     // The shop's refusal.
-    gan.sprites.push_back(Still("NOMONEY", p.noMoney));
+    gan.sprites.push_back(StillSprite("NOMONEY", p.noMoney));
     gan.sprites.push_back(
         Positions("MONEY_POS", {Place(layout, kQuestionAlone), unused, Place(layout, kQuestion)}));
     Buttons(gan, p.ok, "OK_MONEY");

@@ -226,10 +226,6 @@ writers::SprLayer LayoutLayer(const Box& b) {
     return At(PartPicture(kLayout, 0, 0, b.w, b.h, true), b);
 }
 
-writers::SprSprite Still(const std::string& name, const writers::SprPicture& picture) {
-    return {name, {writers::SingleLayerAction("0", PlacedLayer(picture, 0, 0))}};
-}
-
 writers::SprSprite LayoutSprite(const std::string& name, const std::string& action,
                                 const std::vector<writers::SprLayer>& layers) {
     writers::SprAction a{action, {}};
@@ -272,7 +268,7 @@ DATAGEN_MODULE(select_profile) {
     for (const NamedButton& b : small) {
         const auto looks = ButtonLooks(panels, kYes.w, kYes.h, b.caption);
         for (int k = 0; k < 3; ++k)
-            smallButtons.push_back(Still(std::string(b.prefix) + b.suffixes[k], looks[k]));
+            smallButtons.push_back(StillSprite(std::string(b.prefix) + b.suffixes[k], looks[k]));
     }
     const writers::SprPicture edit = panels.Add(kEditFrame.w, kEditFrame.h, [](Canvas& c) {
         FramePicture(c, DarkFieldStyle(), kEditFrame.w, kEditFrame.h);
@@ -292,7 +288,7 @@ DATAGEN_MODULE(select_profile) {
     for (const NamedButton& b : main) {
         const auto looks = ButtonLooks(panels, kButtonW, kButtonH, b.caption);
         for (int k = 0; k < 3; ++k)
-            mainButtons.push_back(Still(std::string(b.prefix) + b.suffixes[k], looks[k]));
+            mainButtons.push_back(StillSprite(std::string(b.prefix) + b.suffixes[k], looks[k]));
     }
     const writers::SprPicture listFrame = parts.Add(kListBox.w, kListBox.h, [](Canvas& c) {
         FramePicture(c, DarkFieldStyle(), kListBox.w, kListBox.h);
@@ -315,20 +311,21 @@ DATAGEN_MODULE(select_profile) {
 
     manifest.AddFile(Scene_::kLayoutFile, FileKind::Collection, [=] {
         writers::GanCollection gan;
-        gan.sprites.push_back(Still("BG1", WholePicture(kBack, kW, kH, false)));
+        gan.sprites.push_back(StillSprite("BG1", WholePicture(kBack, kW, kH, false)));
         writers::SprLayer black = writers::StillLayer(WholePicture(kBlack, kW, kH, false));
         writers::SetAlphas(black, {1.0f, 0.0f}, {0.0f, kFade}, false, true);
         gan.sprites.push_back(
             writers::SprSprite{"FADE_IN", {writers::SingleLayerAction("IN", black)}});
-        gan.sprites.push_back(Still("DIALOG_SMALL", nameDialog));
+        gan.sprites.push_back(StillSprite("DIALOG_SMALL", nameDialog));
         gan.sprites.push_back(LayoutSprite(
             "EDIT_POS", "POS",
             {LayoutLayer(kYes), LayoutLayer(kNo), LayoutLayer(kEditText), LayoutLayer(kEditFrame),
              LayoutLayer({0, 0, 4, 4}), LayoutLayer(kSmallDialog), LayoutLayer(kOk)}));
         for (const writers::SprSprite& b : smallButtons) gan.sprites.push_back(b);
-        gan.sprites.push_back(Still("EDIT", edit));
-        gan.sprites.push_back(Still("EDIT_DIS", editOff));
-        for (const auto& [name, picture] : messages) gan.sprites.push_back(Still(name, picture));
+        gan.sprites.push_back(StillSprite("EDIT", edit));
+        gan.sprites.push_back(StillSprite("EDIT_DIS", editOff));
+        for (const auto& [name, picture] : messages)
+            gan.sprites.push_back(StillSprite(name, picture));
         return writers::WriteGan(gan);
     });
 
@@ -339,18 +336,18 @@ DATAGEN_MODULE(select_profile) {
             LayoutSprite("LIST", "0",
                          {LayoutLayer(kUp), LayoutLayer(kDown), LayoutLayer(kTrack),
                           LayoutLayer(kRows), PlacedLayer(listFrame, 0, 0)}));
-        gan.sprites.push_back(Still("LIST_TRACK", track));
+        gan.sprites.push_back(StillSprite("LIST_TRACK", track));
         const char* looks[3] = {"N", "H", "P"};
         for (int k = 0; k < 3; ++k)
-            gan.sprites.push_back(Still(std::string("LIST_THUMB_") + looks[k], thumb[k]));
+            gan.sprites.push_back(StillSprite(std::string("LIST_THUMB_") + looks[k], thumb[k]));
         for (int k = 0; k < 3; ++k)
-            gan.sprites.push_back(Still(std::string("LIST_UP_") + looks[k], up[k]));
+            gan.sprites.push_back(StillSprite(std::string("LIST_UP_") + looks[k], up[k]));
         for (int k = 0; k < 3; ++k)
-            gan.sprites.push_back(Still(std::string("LIST_DOWN_") + looks[k], down[k]));
+            gan.sprites.push_back(StillSprite(std::string("LIST_DOWN_") + looks[k], down[k]));
         gan.sprites.push_back(LayoutSprite("LIST_UNUSED", "0", {LayoutLayer({0, 0, 4, 4})}));
-        gan.sprites.push_back(Still("LIST_DISABLED", listOff));
+        gan.sprites.push_back(StillSprite("LIST_DISABLED", listOff));
         // The page and its controls by name.
-        gan.sprites.push_back(Still("DLG", page));
+        gan.sprites.push_back(StillSprite("DLG", page));
         std::vector<writers::SprLayer> layout = {LayoutLayer(kListBox)};
         for (int y : kButtonY) layout.push_back(LayoutLayer({kButtonX, y, kButtonW, kButtonH}));
         layout.push_back(LayoutLayer({0, 0, 4, 4}));

@@ -400,10 +400,6 @@ writers::RgbaImage Background() {
 
 // --- Sprites ------------------------------------------------------------------------------------
 
-writers::SprSprite Still(const std::string& name, const writers::SprPicture& picture) {
-    return {name, {writers::SingleLayerAction("0", PlacedLayer(picture, 0, 0))}};
-}
-
 writers::SprLayer Place(const LayoutPicture& layout, const Box& b) {
     return layout.Layer(static_cast<float>(b.x), static_cast<float>(b.y), b.w, b.h);
 }
@@ -449,10 +445,10 @@ std::string ItemName(int item) {
 
 datagen::Bytes ShopCollection(const Pictures& p, const LayoutPicture& layout) {
     writers::GanCollection gan;
-    gan.sprites.push_back(Still("BG", WholePicture(kBackground, kW, kH, false)));
+    gan.sprites.push_back(StillSprite("BG", WholePicture(kBackground, kW, kH, false)));
     gan.sprites.push_back(ScreenFade("FADE_IN", kShade, 1.0f, 0.0f, kFadeIn));
     gan.sprites.push_back(ScreenFade("FADE_OUT", kShade, 0.0f, 1.0f, kFadeOut));
-    gan.sprites.push_back(Still("POP_UP", p.popUp));
+    gan.sprites.push_back(StillSprite("POP_UP", p.popUp));
     std::vector<writers::SprLayer> pos;
     for (int i = 0; i < kUpgradeItemCount; ++i) pos.push_back(Place(layout, ItemButton(i)));
     pos.push_back(Place(layout, kMission));
@@ -474,7 +470,7 @@ datagen::Bytes AskCollection(const Pictures& p, const LayoutPicture& layout) {
     writers::SprSprite empty{"DIALOG_EMPTY", {}};
     for (int i = 0; i < 9; ++i) empty.actions.push_back({std::to_string(i), {}});
     gan.sprites.push_back(empty);
-    gan.sprites.push_back(Still("BAKGROUD", p.ask));
+    gan.sprites.push_back(StillSprite("BAKGROUD", p.ask));
     gan.sprites.push_back(writers::SprSprite{
         "BG",
         {LayeredAction("0", {Place(layout, kYes), Place(layout, kNo), Place(layout, kAsk)})}});
