@@ -17,13 +17,18 @@ std::unique_ptr<FontFace> MenuFace(bool bBold) {
     return std::make_unique<FontFace>(file);
 }
 
+void OutlinedText(Canvas& c, FontFace& face, double size, double x, double y,
+                  const std::string& text, Rgb colour, double outline) {
+    c.NewPath();
+    c.TextPath(face, size, x, y, text);
+    if (outline > 0) c.Stroke(Paint::Solid(palette::Outline), outline, true);
+    c.Fill(Paint::Solid(colour));
+}
+
 void CentredText(Canvas& c, FontFace& face, double size, double cx, double y,
                  const std::string& text, Rgb colour, double outline) {
     const double w = Canvas::TextAdvance(face, size, text);
-    c.NewPath();
-    c.TextPath(face, size, std::round(cx - w / 2), y, text);
-    if (outline > 0) c.Stroke(Paint::Solid(palette::Outline), outline, true);
-    c.Fill(Paint::Solid(colour));
+    OutlinedText(c, face, size, std::round(cx - w / 2), y, text, colour, outline);
 }
 
 void PaintButton(Canvas& c, int w, int h, ButtonLook look, const ButtonArt& art) {

@@ -28,8 +28,11 @@ namespace datagen::draw {
 // opens a face of its own (painters run on worker threads). Throws when the font is missing.
 std::unique_ptr<FontFace> MenuFace(bool bBold = true);
 
-// A line centred on cx, its baseline at y, in an ink outline of the width (0: none) so that it
+// A line starting at x, its baseline at y, in an ink outline of the width (0: none) so that it
 // reads on glass.
+void OutlinedText(Canvas& c, FontFace& face, double size, double x, double y,
+                  const std::string& text, Rgb colour, double outline = 2.5);
+// The same line centred on cx (its start on a whole pixel).
 void CentredText(Canvas& c, FontFace& face, double size, double cx, double y,
                  const std::string& text, Rgb colour, double outline = 2.5);
 

@@ -56,10 +56,7 @@ struct Faces {
 
 void Line(Canvas& c, FontFace& face, double size, double x, double y, const std::string& text,
           Rgb colour) {
-    c.NewPath();
-    c.TextPath(face, size, x, y, text);
-    c.Stroke(Paint::Solid(palette::Outline), 2.0, true);
-    c.Fill(Paint::Solid(colour));
+    OutlinedText(c, face, size, x, y, text, colour, 2.0);
 }
 
 void Heading(Canvas& c, Faces& f, double x, double y, double w, const std::string& text) {

@@ -110,10 +110,8 @@ void Page(Canvas& c, bool bSurvival) {
     // A heading starting at x (align 0), centred on it (1) or ending at it (2).
     const auto heading = [&](const std::string& text, double x, int align) {
         const double w = Canvas::TextAdvance(*bold, 11, text);
-        c.NewPath();
-        c.TextPath(*bold, 11, std::round(x - w * align / 2), kHeadY, text);
-        c.Stroke(Paint::Solid(palette::Outline), 2.5, true);
-        c.Fill(Paint::Solid(palette::BrassLight));
+        OutlinedText(c, *bold, 11, std::round(x - w * align / 2), kHeadY, text,
+                     palette::BrassLight);
     };
     heading("RANK", 44, 1);
     if (bSurvival) {

@@ -93,10 +93,7 @@ void Title(Canvas& c, double cx, double base, const std::string& text, double si
 
 void Label(Canvas& c, FontFace& face, double x, double base, const std::string& text,
            Rgb colour = palette::Foam) {
-    c.NewPath();
-    c.TextPath(face, 12, x, base, text);
-    c.Stroke(Paint::Solid(palette::Outline), 2.0, true);
-    c.Fill(Paint::Solid(colour));
+    OutlinedText(c, face, 12, x, base, text, colour, 2.0);
 }
 
 // The figures' rows on a panel at (px, py): a label on the left of each, and one dark sunk field

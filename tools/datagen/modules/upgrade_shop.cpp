@@ -264,10 +264,7 @@ void PaintItemButton(Canvas& c, int item, ButtonLook look) {
 
 void Heading(Canvas& c, FontFace& face, double x, double base, const std::string& text,
              double size = 12, Rgb colour = palette::BrassLight) {
-    c.NewPath();
-    c.TextPath(face, size, x, base, text);
-    c.Stroke(Paint::Solid(palette::Outline), 2.5, true);
-    c.Fill(Paint::Solid(colour));
+    OutlinedText(c, face, size, x, base, text, colour);
 }
 
 void Field(Canvas& c, const Box& b) {
