@@ -138,9 +138,7 @@ void PaintCheckBox(Canvas& c, int s, bool bTicked, bool bPressed) {
     c.SetRoundCaps(true);
     c.NewPath();
     c.Polyline(mark);
-    c.Stroke(Paint::Solid(palette::Outline), s * 0.2);
-    c.NewPath();
-    c.Polyline(mark);
+    c.Stroke(Paint::Solid(palette::Outline), s * 0.2, true);
     c.Stroke(Paint::Solid(palette::Accent), s * 0.1);
     c.NewPath();
     c.Polyline({mark[1], mark[2]});

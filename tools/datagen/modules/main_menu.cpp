@@ -128,9 +128,7 @@ void Name(Canvas& c) {
     const double x = kPanelX + (kPanelW - width) / 2, base = 78;
     c.NewPath();
     c.TextPath(*face, size, x, base, text, tracking);
-    c.Stroke(Paint::Solid(palette::SurfaceLight, 0.08), 12);
-    c.NewPath();
-    c.TextPath(*face, size, x, base, text, tracking);
+    c.Stroke(Paint::Solid(palette::SurfaceLight, 0.08), 12, true);
     c.Stroke(Paint::Solid(palette::Outline), 5.0, true);
     c.Fill(GoldLettering(base - 36, base + 2));
 }

@@ -116,9 +116,7 @@ void PaintLeg(Canvas& c, int j, bool ahead) {
         }
         c.NewPath();
         c.Polyline(line);
-        c.Stroke(Paint::Solid(palette::Outline), ahead ? 5.0 : 4.5);
-        c.NewPath();
-        c.Polyline(line);
+        c.Stroke(Paint::Solid(palette::Outline), ahead ? 5.0 : 4.5, true);
         c.Stroke(Paint::Solid(ahead ? palette::Enemy : palette::SteelDark), ahead ? 3.0 : 2.5);
     }
     if (!ahead) return;

@@ -105,9 +105,7 @@ Image Picture(const Seascape& place, int chapter) {
     // The brass frame: ink, brass lit from the upper left, ink.
     c.NewPath();
     c.RoundedRect(kWinX - 3, kWinY - 3, kWinW + 6, kWinH + 6, 10);
-    c.Stroke(Paint::Solid(palette::Outline), 7);
-    c.NewPath();
-    c.RoundedRect(kWinX - 3, kWinY - 3, kWinW + 6, kWinH + 6, 10);
+    c.Stroke(Paint::Solid(palette::Outline), 7, true);
     c.Stroke(Paint::Linear(
                  kWinX, kWinY, kWinX + kWinW * 0.4, kWinY + kWinH,
                  {{0.0, palette::BrassLight}, {0.5, palette::Brass}, {1.0, palette::BrassDark}}),
