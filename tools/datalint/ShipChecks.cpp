@@ -266,11 +266,12 @@ void CheckActions(const std::string& file, const Sprite& s, const RowRule& rule,
     }
 }
 
-} // namespace
-
+// Whether the row of the play sprite table is one of the fleet's.
 bool IsShipRow(int row) {
     return row >= SPR_SUB01BODY && row <= SPR_SUB01EYE02;
 }
+
+} // namespace
 
 void CheckShipRow(const std::string& file, int row, const Sprite& s, Lint& lint) {
     if (!IsShipRow(row)) return;

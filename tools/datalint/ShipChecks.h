@@ -20,9 +20,8 @@ namespace datalint {
 
 class Lint;
 
-// Whether the row of the play sprite table is one of the fleet's.
-bool IsShipRow(int row);
-// Holds the loaded sprite of a fleet row to the rules above.
+// Holds the loaded sprite of a row of the play sprite table to the rules above, when the row is
+// one of the fleet's (42 to 99); other rows it leaves alone.
 void CheckShipRow(const std::string& file, int row, const Sprite& s, Lint& lint);
 
 } // namespace datalint
