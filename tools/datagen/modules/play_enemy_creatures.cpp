@@ -228,29 +228,15 @@ void Lunger(Manifest& m) {
     // Cruise until 0.46 s (a slow beat of the tail), then the lunge: jaws wide, the tubes fire,
     // the tail thrashes, the jaws shut; 1.2 s in all.
     const auto frames = ShipPictures(sheet, kEn15Box, 7, [](Canvas& c, int k) {
-        switch (k) {
-        case 0:
-            Shark(c, 0, 0, false);
-            break;
-        case 1:
-            Shark(c, 5, 0, false);
-            break;
-        case 2:
-            Shark(c, -5, 0, false);
-            break;
-        case 3:
-            Shark(c, -8, 0.8, true);
-            break;
-        case 4:
-            Shark(c, 9, 1.0, false);
-            break;
-        case 5:
-            Shark(c, -7, 0.6, false);
-            break;
-        default:
-            Shark(c, 4, 0.15, false);
-            break;
-        }
+        struct Frame {
+            double bend, gape;
+            bool bFire;
+        };
+        static constexpr Frame kFrames[7] = {{0, 0, false},   {5, 0, false},   {-5, 0, false},
+                                             {-8, 0.8, true}, {9, 1.0, false}, {-7, 0.6, false},
+                                             {4, 0.15, false}};
+        const Frame& f = kFrames[k];
+        Shark(c, f.bend, f.gape, f.bFire);
     });
     writers::SprLayer lunge = TimedShipLayer(
         {frames[0], frames[1], frames[0], frames[2], frames[3], frames[4], frames[5], frames[6],
